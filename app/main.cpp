@@ -1,0 +1,36 @@
+// maneholt: the game, its headless runner and its developer tools.
+#include <iostream>
+
+#include "app/headless.h"
+#include "app/options.h"
+#include "app/world_setup.h"
+#include "engine/core/log.h"
+
+int main(int argc, char** argv) {
+  using namespace mh;
+  std::string error;
+  auto options = app::parseOptions(argc, argv, error);
+  if (!options) {
+    std::cerr << "maneholt: " << error << "\nTry 'maneholt --help'.\n";
+    return 2;
+  }
+  if (options->help) {
+    std::cout << app::usage();
+    return 0;
+  }
+  if (options->quiet) Log::toStderr(false);
+  if (!options->log.empty() && !Log::toFile(options->log)) {
+    std::cerr << "maneholt: cannot open log file " << options->log << "\n";
+    return 2;
+  }
+  if (!options->command.empty()) {
+    std::cerr << "maneholt: the " << options->command << " tool is not available in this build\n";
+    return 2;
+  }
+
+  app::registerAllTypes();
+  if (options->headless) return app::runHeadless(*options);
+
+  std::cerr << "maneholt: this build has no window yet; run it with --headless --scene NAME --frames N\n";
+  return 2;
+}

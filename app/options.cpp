@@ -1,0 +1,102 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstring>
+#include <functional>
+#include <map>
+
+namespace mh::app {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+const char* const kTools[] = {"prefs", "validate"};
+
+}  // namespace
+
+std::string usage() {
+  return "Usage: maneholt [OPTIONS]\n"
+         "       maneholt prefs list | get KEY | set-int KEY V | set-float KEY V | set-string KEY V | delete KEY"
+         " [--prefs PATH]\n"
+         "       maneholt validate [PATH...]\n"
+         "\n"
+         "Options:\n"
+         "  --help              show this text\n"
+         "  --headless          run without window, sound device or network\n"
+         "  --scene NAME        start in this scene\n"
+         "  --level N           play level N of the map scene (written under its level-index key)\n"
+         "  --frames N          step N frames, then exit (headless, screenshot)\n"
+         "  --dt S              fixed frame time in seconds for headless runs (default 1/60)\n"
+         "  --seed K            seed of the game's random numbers (default 1)\n"
+         "  --prefs PATH        preferences store file (default: $MANEHOLT_PREFS, else the user's data directory)\n"
+         "  --content DIR       content directory (scenes, templates, sounds, textures)\n"
+         "  --log PATH          also append log lines to this file\n"
+         "  --quiet             do not copy log lines to stderr\n"
+         "  --script FILE       run an automation script (with --headless)\n"
+         "  --record FILE       record every frame's input to FILE\n"
+         "  --replay FILE       play a recorded run back headless and print its digest\n"
+         "  --screenshot PATH   render --frames N frames and write the last one as a PNG\n";
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+  Options o;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  size_t i = 0;
+  if (!args.empty())
+    for (const char* tool : kTools)
+      if (args[0] == tool) {
+        o.command = tool;
+        i = 1;
+      }
+
+  std::map<std::string, std::function<bool(const std::string&)>> withValue = {
+      {"--scene", [&](const std::string& v) { o.scene = v; return !v.empty(); }},
+      {"--level", [&](const std::string& v) { return parseNumber(v, o.level) && o.level >= 0; }},
+      {"--frames", [&](const std::string& v) { return parseNumber(v, o.frames) && o.frames >= 0; }},
+      {"--dt", [&](const std::string& v) { return parseNumber(v, o.dt) && o.dt > 0 && o.dt <= 1; }},
+      {"--seed", [&](const std::string& v) { return parseNumber(v, o.seed); }},
+      {"--prefs", [&](const std::string& v) { o.prefs = v; return !v.empty(); }},
+      {"--content", [&](const std::string& v) { o.content = v; return !v.empty(); }},
+      {"--log", [&](const std::string& v) { o.log = v; return !v.empty(); }},
+      {"--script", [&](const std::string& v) { o.script = v; return !v.empty(); }},
+      {"--record", [&](const std::string& v) { o.record = v; return !v.empty(); }},
+      {"--replay", [&](const std::string& v) { o.replay = v; return !v.empty(); }},
+      {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+  };
+  std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless},
+                                        {"--quiet", &o.quiet}};
+
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (auto f = flags.find(a); f != flags.end()) {
+      *f->second = true;
+      continue;
+    }
+    if (auto w = withValue.find(a); w != withValue.end()) {
+      if (i + 1 >= args.size()) {
+        error = "option " + a + " needs a value";
+        return std::nullopt;
+      }
+      const std::string& v = args[++i];
+      if (!w->second(v)) {
+        error = "option " + a + ": invalid value \"" + v + "\"";
+        return std::nullopt;
+      }
+      continue;
+    }
+    if (!o.command.empty() && (a.empty() || a[0] != '-')) {
+      o.commandArgs.push_back(a);
+      continue;
+    }
+    error = a.rfind("-", 0) == 0 ? "unknown option " + a : "unexpected argument \"" + a + "\"";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace mh::app
