@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "app/world_setup.h"
 #include "engine/core/log.h"
+#include "tools/tool.h"
 
 int main(int argc, char** argv) {
   using namespace mh;
@@ -23,12 +24,10 @@ int main(int argc, char** argv) {
     std::cerr << "maneholt: cannot open log file " << options->log << "\n";
     return 2;
   }
-  if (!options->command.empty()) {
-    std::cerr << "maneholt: the " << options->command << " tool is not available in this build\n";
-    return 2;
-  }
-
   app::registerAllTypes();
+  if (!options->command.empty())
+    return tools::run(options->command, {options->commandArgs, options->prefs, options->content});
+
   if (options->headless) return app::runHeadless(*options);
 
   std::cerr << "maneholt: this build has no window yet; run it with --headless --scene NAME --frames N\n";
