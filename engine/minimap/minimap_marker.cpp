@@ -1,0 +1,7 @@
+#include "engine/minimap/minimap_marker.h"
+
+namespace mh {
+
+void registerMinimapTypes() { TypeRegistry::global().add<MinimapMarker>("MinimapMarker"); }
+
+}  // namespace mh
