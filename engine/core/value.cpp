@@ -6,6 +6,8 @@
 
 namespace mh {
 
+Value::Value(SceneObject* v) : v_(Handle<SceneObject>(v)) {}
+
 std::optional<bool> Value::toBool() const {
   if (auto* b = as<bool>()) return *b;
   return std::nullopt;

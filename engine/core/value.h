@@ -34,7 +34,7 @@ class Value {
   Value(Vec4 v) : v_(v) {}  // NOLINT
   Value(Color v) : v_(v) {}  // NOLINT
   Value(Handle<SceneObject> v) : v_(v) {}  // NOLINT
-  Value(SceneObject* v) : v_(Handle<SceneObject>(v)) {}  // NOLINT
+  Value(SceneObject* v);  // NOLINT
   Value(List v) : v_(std::move(v)) {}  // NOLINT
   Value(Record v) : v_(std::move(v)) {}  // NOLINT
 
