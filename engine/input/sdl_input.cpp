@@ -1,0 +1,259 @@
+#include "engine/input/sdl_input.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace mh {
+
+namespace {
+
+// Game buttons of the gamepad's face, shoulder and menu buttons.
+const char* padButtonName(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return "Jump";
+    case SDL_CONTROLLER_BUTTON_B: return "Fire2";
+    case SDL_CONTROLLER_BUTTON_X: return "Fire1";
+    case SDL_CONTROLLER_BUTTON_Y: return "Howl";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "Boost";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "Boost";
+    case SDL_CONTROLLER_BUTTON_START: return "Pause";
+    default: return nullptr;
+  }
+}
+
+// A stick's two axes with a round dead zone, rescaled so that leaving the dead zone starts from 0.
+Vec2 deadZoned(float x, float y) {
+  float length = std::sqrt(x * x + y * y);
+  if (length < SdlInput::kStickDeadZone) return {0, 0};
+  float scaled = std::min(1.0f, (length - SdlInput::kStickDeadZone) / (1 - SdlInput::kStickDeadZone));
+  return Vec2(x, y) * (scaled / length);
+}
+
+float axisValue(Sint16 raw) { return raw < 0 ? raw / 32768.0f : raw / 32767.0f; }
+
+}  // namespace
+
+SdlInput::SdlInput(Input& input) : input_(input) {}
+
+SdlInput::~SdlInput() {
+  for (auto& [id, pad] : pads_)
+    if (pad.handle) SDL_GameControllerClose(pad.handle);
+}
+
+void SdlInput::setScreenSize(int width, int height) {
+  width_ = float(width);
+  height_ = float(height);
+}
+
+std::string SdlInput::keyName(SDL_Keycode key) {
+  if (key >= SDLK_F1 && key <= SDLK_F12) return "f" + std::to_string(key - SDLK_F1 + 1);
+  switch (key) {
+    case SDLK_SPACE: return "space";
+    case SDLK_RETURN: return "return";
+    case SDLK_KP_ENTER: return "enter";
+    case SDLK_ESCAPE: return "escape";
+    case SDLK_TAB: return "tab";
+    case SDLK_BACKSPACE: return "backspace";
+    case SDLK_DELETE: return "delete";
+    case SDLK_INSERT: return "insert";
+    case SDLK_HOME: return "home";
+    case SDLK_END: return "end";
+    case SDLK_PAGEUP: return "page up";
+    case SDLK_PAGEDOWN: return "page down";
+    case SDLK_UP: return "up";
+    case SDLK_DOWN: return "down";
+    case SDLK_LEFT: return "left";
+    case SDLK_RIGHT: return "right";
+    case SDLK_LSHIFT: return "left shift";
+    case SDLK_RSHIFT: return "right shift";
+    case SDLK_LCTRL: return "left ctrl";
+    case SDLK_RCTRL: return "right ctrl";
+    case SDLK_LALT: return "left alt";
+    case SDLK_RALT: return "right alt";
+    default: break;
+  }
+  // Letters, digits and punctuation: SDL's key codes for them are their (lower-case) characters.
+  if (key > ' ' && key < 127) return std::string(1, char(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key));
+  return {};
+}
+
+bool SdlInput::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (e.key.repeat) return true;
+      std::string name = keyName(e.key.keysym.sym);
+      if (name.empty()) return true;
+      if (e.type == SDL_KEYDOWN) {
+        heldKeys_.insert(name);
+        input_.pressKey(name);
+      } else {
+        heldKeys_.erase(name);
+        input_.releaseKey(name);
+      }
+      return true;
+    }
+    case SDL_TEXTINPUT: input_.typeText(e.text.text); return true;
+
+    case SDL_MOUSEMOTION:
+      input_.movePointer({float(e.motion.x), float(e.motion.y)});
+      if (cursorLocked_ || lookButton_) {
+        input_.addAxisDelta("Mouse X", float(e.motion.xrel) * kMouseScale);
+        input_.addAxisDelta("Mouse Y", float(-e.motion.yrel) * kMouseScale);  // up is positive
+      }
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      Vec2 at{float(e.button.x), float(e.button.y)};
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        primaryButton_ = down;
+        down ? input_.pressPointer(at) : input_.releasePointer(at);
+      } else if (e.button.button == SDL_BUTTON_RIGHT) {
+        lookButton_ = down;
+      }
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      float notches = float(e.wheel.y);
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      input_.addAxisDelta("Mouse ScrollWheel", notches * kMouseScale);
+      return true;
+    }
+
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      Vec2 at{e.tfinger.x * width_, e.tfinger.y * height_};
+      auto it = fingers_.find(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN) {
+        if (it == fingers_.end()) it = fingers_.emplace(e.tfinger.fingerId, nextFinger_++).first;
+        input_.pressTouch(it->second, at);
+      } else if (it != fingers_.end()) {
+        if (e.type == SDL_FINGERMOTION) {
+          input_.moveTouch(it->second, at);
+        } else {
+          input_.releaseTouch(it->second, at);
+          fingers_.erase(it);
+        }
+      }
+      return true;
+    }
+
+    case SDL_CONTROLLERAXISMOTION: padAxis(e.caxis.which, e.caxis.axis, axisValue(e.caxis.value)); return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      padButton(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+      return true;
+    case SDL_CONTROLLERDEVICEADDED: padAdded(e.cdevice.which); return true;
+    case SDL_CONTROLLERDEVICEREMOVED: padRemoved(e.cdevice.which); return true;
+
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        setScreenSize(e.window.data1, e.window.data2);
+      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // The window will not hear the releases of what is held now.
+        releaseEverything();
+      } else {
+        return false;
+      }
+      return true;
+    default: return false;
+  }
+}
+
+void SdlInput::releaseEverything() {
+  for (const std::string& key : heldKeys_) input_.releaseKey(key);
+  heldKeys_.clear();
+  if (primaryButton_) input_.releasePointer(input_.pointerPosition());
+  primaryButton_ = false;
+  lookButton_ = false;
+}
+
+std::string SdlInput::padSource(SDL_JoystickID id) { return "gamepad " + std::to_string(id); }
+
+void SdlInput::padAxis(SDL_JoystickID id, int axis, float value) {
+  Pad& pad = pads_[id];
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: pad.stick[0] = value; break;
+    case SDL_CONTROLLER_AXIS_LEFTY: pad.stick[1] = value; break;
+    case SDL_CONTROLLER_AXIS_RIGHTX: pad.stick[2] = value; break;
+    case SDL_CONTROLLER_AXIS_RIGHTY: pad.stick[3] = value; break;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {
+      int i = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? 0 : 1;
+      bool pressed = value > kTriggerPress;
+      if (pressed == pad.trigger[i]) return;
+      pad.trigger[i] = pressed;
+      const char* button = i == 0 ? "Fire2" : "Fire1";
+      std::string source = padSource(id) + (i == 0 ? " left trigger" : " right trigger");
+      pad.sources.insert(source);
+      pressed ? input_.pressButton(button, source) : input_.releaseButton(button, source);
+      return;
+    }
+    default: return;
+  }
+  feedSticks(id, pad);
+}
+
+void SdlInput::feedSticks(SDL_JoystickID id, Pad& pad) {
+  // SDL's stick y grows downwards; the game's "Vertical" and "Mouse Y" grow upwards.
+  Vec2 move = deadZoned(pad.stick[0], -pad.stick[1]);
+  Vec2 look = deadZoned(pad.stick[2], -pad.stick[3]);
+  std::string source = padSource(id);
+  pad.sources.insert(source);
+  input_.setAxis("Horizontal", source, move.x);
+  input_.setAxis("Vertical", source, move.y);
+  input_.setAxis("Mouse X", source, look.x);
+  input_.setAxis("Mouse Y", source, look.y);
+}
+
+void SdlInput::padButton(SDL_JoystickID id, int button, bool pressed) {
+  Pad& pad = pads_[id];
+  int dpad = button - SDL_CONTROLLER_BUTTON_DPAD_UP;  // up, down, left, right are consecutive
+  if (dpad >= 0 && dpad < 4) {
+    pad.dpad[dpad] = pressed;
+    feedDpad(id, pad);
+    return;
+  }
+  const char* name = padButtonName(button);
+  if (!name) return;
+  std::string source = padSource(id) + " button " + std::to_string(button);
+  pad.sources.insert(source);
+  pressed ? input_.pressButton(name, source) : input_.releaseButton(name, source);
+}
+
+void SdlInput::feedDpad(SDL_JoystickID id, Pad& pad) {
+  std::string source = padSource(id) + " dpad";
+  pad.sources.insert(source);
+  input_.setAxis("Horizontal", source, float(pad.dpad[3]) - float(pad.dpad[2]));
+  input_.setAxis("Vertical", source, float(pad.dpad[0]) - float(pad.dpad[1]));
+}
+
+void SdlInput::padAdded(int deviceIndex) {
+  // Opening needs SDL's controller subsystem; without it (tests, headless runs) events by instance
+  // id still work, only nothing is opened.
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
+  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  if (!controller) {
+    Log::line(std::string("Input: cannot open game controller: ") + SDL_GetError());
+    return;
+  }
+  SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  Pad& pad = pads_[id];
+  if (pad.handle) SDL_GameControllerClose(pad.handle);
+  pad.handle = controller;
+  const char* name = SDL_GameControllerName(controller);
+  Log::line(std::string("Input: game controller connected: ") + (name ? name : "unnamed"));
+}
+
+void SdlInput::padRemoved(SDL_JoystickID id) {
+  auto it = pads_.find(id);
+  if (it == pads_.end()) return;
+  if (it->second.handle) SDL_GameControllerClose(it->second.handle);
+  for (const std::string& source : it->second.sources) input_.releaseSource(source);
+  pads_.erase(it);
+}
+
+}  // namespace mh
