@@ -85,12 +85,18 @@ std::string Value::describe() const {
     }
     case Kind::List: {
       std::string s = "[";
-      for (auto& v : *as<List>()) s += (s.size() > 1 ? ", " : "") + v.describe();
+      for (auto& v : *as<List>()) {
+        if (s.size() > 1) s += ", ";
+        s += v.describe();
+      }
       return s + "]";
     }
     case Kind::Record: {
       std::string s = "{";
-      for (auto& [k, v] : *as<Record>()) s += (s.size() > 1 ? ", " : "") + k + ": " + v.describe();
+      for (auto& [k, v] : *as<Record>()) {
+        if (s.size() > 1) s += ", ";
+        s += k + ": " + v.describe();
+      }
       return s + "}";
     }
   }
