@@ -89,7 +89,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       }
       continue;
     }
-    if (!o.command.empty() && (a.empty() || a[0] != '-')) {
+    // Tool arguments may be negative numbers ("prefs set-float musicVolume -12").
+    double number = 0;
+    if (!o.command.empty() && (a.empty() || a[0] != '-' || parseNumber(a, number))) {
       o.commandArgs.push_back(a);
       continue;
     }

@@ -1,13 +1,79 @@
 #include "app/world_setup.h"
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/anim/register.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/register.h"
+#include "engine/audio/sdl_backend.h"
+#include "engine/core/log.h"
+#include "engine/gui/register.h"
+#include "engine/physics/register.h"
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/prefs_files.h"
+#include "engine/scenefile/asset_catalog.h"
+#include "engine/scenefile/scene_files.h"
+#include "engine/ui/register.h"
+#include "game/register.h"
+
 namespace mh::app {
 
 void registerAllTypes() {
-  // Each module and game subsystem registers its component types here as it lands.
+  // Each engine module registers its component types here as it lands.
+  registerAnimTypes();
+  registerAudioTypes();
+  registerUiTypes();
+  registerGuiTypes();
+  registerPhysicsTypes();
+  game::registerGameTypes();
 }
+
+namespace {
+
+// One store per process, opened by the first world: every later world (a scripted run may make
+// several) shares it, so they never hold two caches of one file.
+std::shared_ptr<PrefsStore> processPrefs(const Options& options) {
+  static const std::shared_ptr<PrefsStore> store = [&]() -> std::shared_ptr<PrefsStore> {
+    const auto path = resolvePrefsPath(options.prefs);
+    if (path.empty()) {
+      Log::line("No home directory to keep preferences in; give --prefs PATH. Keeping them in memory for this run");
+      return PrefsStore::inMemory();
+    }
+    std::string error;
+    auto opened = PrefsStore::open(path, &error);
+    if (!opened) Log::line(error);
+    return opened;
+  }();
+  return store;
+}
+
+}  // namespace
 
 bool setUpWorld(World& world, const Options& options) {
   world.random().reseed(options.seed);
+  const std::filesystem::path content = options.content.empty() ? MH_CONTENT_DIR : options.content;
+  if (!std::filesystem::is_directory(content)) {
+    Log::line("No content directory at " + content.string());
+    return false;
+  }
+  useContentDirectory(world, content);
+  auto prefs = processPrefs(options);
+  if (!prefs) return false;
+  world.system<Prefs>().use(std::move(prefs));
+
+  // Built-in sounds with the content's WAV files over them; scene files may name any of them.
+  Audio& audio = world.system<Audio>();
+  audio.loadSounds(std::filesystem::path(options.content.empty() ? MH_CONTENT_DIR : options.content) / "sounds");
+  for (const std::string& name : audio.clips().names()) AssetCatalog::global().add(AssetKind::Sound, name);
+  if (!options.headless) {  // headless runs keep the recording back end: no sound device needed
+    std::string error;
+    if (auto device = SdlAudioBackend::open(error))
+      audio.setBackend(std::move(device));
+    else
+      Log::line("Playing without sound: " + error);
+  }
   return true;
 }
 

@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <map>
 
+#include "tools/prefs_tool.h"
 #include "tools/tool.h"
+#include "tools/validate_tool.h"
 
 namespace mh::tools {
 
@@ -10,6 +12,8 @@ using ToolFn = int (*)(const ToolArgs&);
 // Each tool adds its entry here.
 static const std::map<std::string, ToolFn>& table() {
   static const std::map<std::string, ToolFn> tools = {
+      {"prefs", runPrefsTool},
+      {"validate", runValidateTool},
   };
   return tools;
 }

@@ -301,6 +301,7 @@ bool World::switchScene(std::string_view name, std::string& error) {
     if (SceneObject* o = h.get()) markRemoving(*o);
   removePending();
   sceneName_ = std::string(name);
+  ++sceneLoads_;
   return true;  // ~Build wakes the new objects
 }
 

@@ -70,6 +70,9 @@ class World {
   // Loads a scene at once (start-up, tools and tests). Returns false with `error` on failure.
   bool loadSceneNow(std::string_view name, std::string* error = nullptr);
   const std::string& sceneName() const { return sceneName_; }
+  // Scene loads completed so far; a reload of the same scene counts too. Objects kept across loads
+  // compare it to notice that a new scene came in around them.
+  int sceneLoads() const { return sceneLoads_; }
   // A copy of a template at a position and rotation; its components' onCreated and onEnabled have
   // run when it is returned. Null (and a log line) when the template cannot be built.
   SceneObject* instantiate(const TemplateRef& ref, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
@@ -151,6 +154,7 @@ class World {
   SceneRegistry scenes_;
   TemplateRegistry templates_;
   std::string sceneName_;
+  int sceneLoads_ = 0;
   std::string pendingScene_;
   bool hasPendingScene_ = false;
 

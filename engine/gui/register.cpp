@@ -1,0 +1,7 @@
+#include "engine/gui/register.h"
+
+namespace mh {
+
+void registerGuiTypes() {}
+
+}  // namespace mh

@@ -1,0 +1,175 @@
+#include "engine/scenefile/scene_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/scenefile/content_path.h"
+#include "engine/scenefile/desc_builder.h"
+
+#ifndef MH_CONTENT_DIR
+#define MH_CONTENT_DIR "content"
+#endif
+
+namespace mh {
+namespace {
+
+// No real scene comes near this; a bigger file is a mistake, not content.
+constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
+
+// Templates are cached by their normal form, so "templates/./deer.json" is "templates/deer.json".
+std::string normalName(std::string_view path) {
+  return std::filesystem::path(std::string(path)).lexically_normal().generic_string();
+}
+
+}  // namespace
+
+bool parseJson(std::string_view text, const std::string& label, Json& out, std::string& error) {
+  try {
+    out = Json::parse(text.begin(), text.end());
+    return true;
+  } catch (const Json::parse_error& e) {
+    // e.byte is the 1-based offset of the character the parser stopped at.
+    const size_t stop = std::min<size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+    size_t line = 1, lineStart = 0;
+    for (size_t i = 0; i < stop; ++i)
+      if (text[i] == '\n') {
+        ++line;
+        lineStart = i + 1;
+      }
+    std::string why = e.what();
+    // The library's text starts with its own id and position; keep the part after them.
+    if (size_t colon = why.find(": "); colon != std::string::npos && why.find("parse error") < colon)
+      why = why.substr(colon + 2);
+    error = label + ": bad JSON at line " + std::to_string(line) + ", column " + std::to_string(stop - lineStart + 1) +
+            ": " + why;
+    return false;
+  } catch (const std::exception& e) {
+    error = label + ": bad JSON: " + e.what();
+    return false;
+  }
+}
+
+bool readJsonFile(const std::filesystem::path& file, const std::string& label, Json& out, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    error = label + ": no such file";
+    return false;
+  }
+  if (std::filesystem::file_size(file, ec) > kMaxFileBytes) {
+    error = label + ": the file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = label + ": cannot be read (" + std::strerror(errno) + ")";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseJson(text.str(), label, out, error);
+}
+
+SceneFiles::SceneFiles(std::filesystem::path contentDir) : dir_(std::move(contentDir)) {}
+
+std::string SceneFiles::checkTemplate(std::string_view path) const {
+  std::string error;
+  const std::filesystem::path file = contentFile(dir_, path, error);
+  if (!error.empty()) {
+    // Scenes made from text without a content directory may still name templates built in code.
+    return dir_.empty() && checkContentPath(path).empty() ? std::string() : error;
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return "no template file \"" + std::string(path) + "\"";
+  return {};
+}
+
+const ObjectDesc* SceneFiles::templateDesc(std::string_view path, std::string& error) {
+  const std::string key = normalName(path);
+  if (auto it = templates_.find(key); it != templates_.end()) return it->second.get();
+  const std::filesystem::path file = contentFile(dir_, path, error);
+  if (!error.empty()) return nullptr;
+  if (std::find(expanding_.begin(), expanding_.end(), key) != expanding_.end()) {
+    error = "template cycle:";
+    for (const std::string& t : expanding_) error += " " + t + " ->";
+    error += " " + key;
+    return nullptr;
+  }
+
+  auto parsed = files_.find(key);
+  if (parsed == files_.end()) {
+    auto source = std::make_unique<SourceFile>();
+    source->label = key;
+    if (!readJsonFile(file, key, source->json, error)) return nullptr;
+    parsed = files_.emplace(key, std::move(source)).first;
+  }
+
+  expanding_.push_back(key);
+  auto desc = std::make_unique<ObjectDesc>();
+  DescReader reader([this](std::string_view p, std::string& e) { return templateDesc(p, e); });
+  const bool ok = reader.readTemplate(*parsed->second, *desc, error);
+  expanding_.pop_back();
+  if (!ok) return nullptr;
+  return templates_.emplace(key, std::move(desc)).first->second.get();
+}
+
+bool SceneFiles::buildSceneFrom(World& world, std::unique_ptr<SourceFile> file, std::string& error) {
+  std::vector<ObjectDesc> roots;
+  DescReader reader([this](std::string_view p, std::string& e) { return templateDesc(p, e); });
+  if (!reader.readScene(*file, roots, error)) return false;
+  return mh::buildScene(world, roots, [this](std::string_view p) { return checkTemplate(p); }, error);
+}
+
+bool SceneFiles::buildScene(World& world, std::string_view name, std::string& error) {
+  const std::string relative = "scenes/" + std::string(name) + ".json";
+  const std::filesystem::path file = contentFile(dir_, relative, error);
+  if (!error.empty()) return false;
+  return buildSceneFile(world, file, relative, error);
+}
+
+bool SceneFiles::buildSceneFile(World& world, const std::filesystem::path& path, std::string label,
+                                std::string& error) {
+  auto file = std::make_unique<SourceFile>();
+  file->label = std::move(label);
+  if (!readJsonFile(path, file->label, file->json, error)) return false;
+  return buildSceneFrom(world, std::move(file), error);
+}
+
+bool SceneFiles::buildSceneText(World& world, std::string_view text, std::string label, std::string& error) {
+  auto file = std::make_unique<SourceFile>();
+  file->label = std::move(label);
+  if (!parseJson(text, file->label, file->json, error)) return false;
+  return buildSceneFrom(world, std::move(file), error);
+}
+
+SceneObject* SceneFiles::buildTemplate(World& world, std::string_view path, std::string& error) {
+  const ObjectDesc* desc = templateDesc(path, error);
+  if (!desc) return nullptr;
+  return buildCopy(world, *desc, [this](std::string_view p) { return checkTemplate(p); }, error);
+}
+
+SceneObject* SceneFiles::buildTemplateFile(World& world, const std::filesystem::path& path, std::string label,
+                                           std::string& error) {
+  // Not cached: the validator reads files that may lie outside the content directory.
+  SourceFile file{std::move(label), {}};
+  if (!readJsonFile(path, file.label, file.json, error)) return nullptr;
+  ObjectDesc desc;
+  DescReader reader([this](std::string_view p, std::string& e) { return templateDesc(p, e); });
+  if (!reader.readTemplate(file, desc, error)) return nullptr;
+  return buildCopy(world, desc, [this](std::string_view p) { return checkTemplate(p); }, error);
+}
+
+std::shared_ptr<SceneFiles> useContentDirectory(World& world, std::filesystem::path contentDir) {
+  auto files = std::make_shared<SceneFiles>(std::move(contentDir));
+  world.scenes().setSource(
+      [files](World& w, std::string_view name, std::string& error) { return files->buildScene(w, name, error); });
+  world.templates().setSource(
+      [files](World& w, std::string_view path, std::string& error) { return files->buildTemplate(w, path, error); });
+  return files;
+}
+
+std::filesystem::path builtInContentDir() { return MH_CONTENT_DIR; }
+
+}  // namespace mh

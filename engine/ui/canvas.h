@@ -1,0 +1,35 @@
+#pragma once
+// The root of a piece of retained UI. Everything below a canvas is laid out on the screen and drawn
+// while the canvas is enabled; switching the component off hides (and stops the touches of) the
+// whole tree without touching the objects' active flags. Canvases draw in sort order, lower first;
+// equal orders keep hierarchy order.
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/reflect.h"
+
+namespace mh {
+
+class Canvas : public Component {
+ public:
+  int32_t sortOrder = 0;
+  // The screen size the layout was made for. Offsets and sizes below the canvas are in units of
+  // that screen and scale with the real one; (0, 0) keeps one unit per pixel.
+  Vec2 referenceResolution{0, 0};
+  // 0 scales with the width, 1 with the height, in between a blend (geometric, so a screen twice as
+  // wide and half as high at 0.5 keeps scale 1).
+  float matchWidthOrHeight = 0.5f;
+
+  // Screen pixels per layout unit on a screen of this size.
+  float scaleFor(Vec2 screen) const;
+
+  template <class D>
+  static void describe(D& d) {
+    d.field("sortOrder", &Canvas::sortOrder)
+        .field("referenceResolution", &Canvas::referenceResolution)
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+  }
+};
+
+}  // namespace mh

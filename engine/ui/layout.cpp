@@ -1,0 +1,132 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+
+namespace mh {
+namespace {
+
+struct TopCanvas {
+  const Canvas* canvas;
+  size_t order;  // position in the hierarchy walk
+};
+
+void findCanvases(const SceneObject& o, std::vector<TopCanvas>& out) {
+  if (!o.activeInHierarchy()) return;
+  if (const Canvas* c = o.get<Canvas>()) {
+    if (c->isEnabled()) out.push_back({c, out.size()});
+    return;  // canvases inside it belong to it
+  }
+  for (const SceneObject* child : o.children()) findCanvases(*child, out);
+}
+
+bool hiddenByCanvas(const SceneObject& o) {
+  const Canvas* c = o.get<Canvas>();
+  return c && !c->isEnabled();
+}
+
+int activeChildCount(const SceneObject& o) {
+  int n = 0;
+  for (const SceneObject* c : o.children())
+    if (c->activeSelf() && !hiddenByCanvas(*c)) ++n;
+  return n;
+}
+
+Vec2 pivotOf(const SceneObject& o) {
+  const RectTransform* rt = o.get<RectTransform>();
+  return rt ? rt->pivot : Vec2(0.5f);
+}
+
+template <class T>
+T* enabledComponent(const SceneObject& o) {
+  T* c = o.get<T>();
+  return c && c->isEnabled() ? c : nullptr;
+}
+
+}  // namespace
+
+bool catchesTouches(const SceneObject& object) {
+  bool anyGraphic = false;
+  for (const Graphic* g : object.getAll<Graphic>()) {
+    if (!g->isEnabled()) continue;
+    if (g->hitTest) return true;
+    anyGraphic = true;
+  }
+  if (anyGraphic) return false;
+  for (const UiControl* c : object.getAll<UiControl>())
+    if (c->isEnabled()) return true;
+  return false;
+}
+
+UiLayout UiLayout::build(const World& world, Vec2 screen) {
+  std::vector<TopCanvas> canvases;
+  for (const SceneObject* root : world.roots()) findCanvases(*root, canvases);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const TopCanvas& a, const TopCanvas& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
+
+  UiLayout layout;
+  const ScreenRect full{{0, 0}, screen};
+  for (const TopCanvas& top : canvases) {
+    UiNode node{&top.canvas->object(), full, full, Vec2(top.canvas->scaleFor(screen))};
+    layout.nodes_.push_back(node);
+    layout.visitChildren(top.canvas->object(), node, full);
+  }
+  return layout;
+}
+
+void UiLayout::visitChildren(const SceneObject& parent, const UiNode& node, const ScreenRect& childClip) {
+  const GridLayout* grid = enabledComponent<GridLayout>(parent);
+  ScrollView* scroll = enabledComponent<ScrollView>(parent);
+  int cell = 0;
+  for (SceneObject* child : parent.children()) {
+    if (!child->activeSelf() || hiddenByCanvas(*child)) continue;
+
+    ScreenRect rect = node.rect;  // an element without its own rectangle fills its parent's
+    if (grid) {
+      rect = grid->cell(node.rect, cell++, node.scale);
+    } else if (const RectTransform* rt = child->get<RectTransform>()) {
+      rect = rt->place(node.rect, node.scale);
+    }
+
+    if (scroll && scroll->content.get() == child && node.scale.x > 0 && node.scale.y > 0) {
+      Vec2 contentSize = rect.size() / node.scale;
+      if (const GridLayout* inner = enabledComponent<GridLayout>(*child))
+        contentSize = glm::max(contentSize, inner->extent(activeChildCount(*child), contentSize.x));
+      scroll->clampOffset(contentSize, node.rect.size() / node.scale);
+      const Vec2 shift = scroll->offset * node.scale;
+      rect.min -= shift;
+      rect.max -= shift;
+    }
+
+    // The object's own scale grows or shrinks it (and everything in it) about its pivot.
+    const Vec2 own{child->transform().localScale()};
+    const Vec2 pivotPoint = rect.min + rect.size() * pivotOf(*child);
+    rect = {pivotPoint + (rect.min - pivotPoint) * own, pivotPoint + (rect.max - pivotPoint) * own};
+
+    UiNode childNode{child, rect, childClip, node.scale * own};
+    nodes_.push_back(childNode);
+    const ScreenRect inner = enabledComponent<ScrollView>(*child) ? childClip.intersect(rect) : childClip;
+    visitChildren(*child, childNode, inner);
+  }
+}
+
+const UiNode* UiLayout::find(const SceneObject& object) const {
+  for (const UiNode& n : nodes_)
+    if (n.object == &object) return &n;
+  return nullptr;
+}
+
+const UiNode* UiLayout::hitTest(Vec2 point) const {
+  for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
+    if (it->rect.contains(point) && it->clip.contains(point) && catchesTouches(*it->object)) return &*it;
+  return nullptr;
+}
+
+}  // namespace mh

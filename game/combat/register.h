@@ -1,0 +1,7 @@
+#pragma once
+
+namespace mh::game {
+
+void registerCombatTypes();
+
+}  // namespace mh::game

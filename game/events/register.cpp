@@ -1,0 +1,18 @@
+#include "game/events/register.h"
+
+#include "game/events/global_condition.h"
+#include "game/events/scene_behaviours.h"
+
+namespace mh::game {
+
+void registerEventsTypes() {
+  auto& types = TypeRegistry::global();
+  types.add<GlobalConditionC>("GlobalConditionC");
+  types.add<DontDestroyOnloadC>("DontDestroyOnloadC");
+  types.add<MinimapOnOffC>("MinimapOnOffC");
+  types.add<FullScreenOption>("FullScreenOption");
+  types.add<RotateObjectC>("RotateObjectC");
+  types.add<UpDownObjectC>("UpDownObjectC");
+}
+
+}  // namespace mh::game

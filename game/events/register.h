@@ -1,0 +1,7 @@
+#pragma once
+
+namespace mh::game {
+
+void registerEventsTypes();
+
+}  // namespace mh::game

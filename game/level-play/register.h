@@ -1,0 +1,7 @@
+#pragma once
+
+namespace mh::game {
+
+void registerLevelPlayTypes();
+
+}  // namespace mh::game

@@ -1,0 +1,15 @@
+#include "game/register.h"
+
+#include "game/combat/register.h"
+#include "game/events/register.h"
+#include "game/level-play/register.h"
+
+namespace mh::game {
+
+void registerGameTypes() {
+  registerLevelPlayTypes();
+  registerCombatTypes();
+  registerEventsTypes();
+}
+
+}  // namespace mh::game

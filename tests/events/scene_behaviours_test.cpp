@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/platform.h"
+#include "game/events/scene_behaviours.h"
+#include "game/register.h"
+#include "tests/support/test_support.h"
+
+namespace mh::test {
+namespace {
+
+using namespace game;
+
+class SceneBehavioursTest : public ::testing::Test {
+ protected:
+  void SetUp() override { registerGameTypes(); }
+  void tap(const char* key) {
+    world.system<Input>().feed({InputEvent::Kind::KeyPress, key});
+    world.system<Input>().feed({InputEvent::Kind::KeyRelease, key});
+    world.step(1.0f / 60);
+  }
+  World world;
+};
+
+TEST_F(SceneBehavioursTest, KeptObjectSurvivesASceneLoad) {
+  world.scenes().add("A", [](World& w, std::string&) {
+    w.create("Music Source").add<DontDestroyOnloadC>();
+    w.create("Level");
+    return true;
+  });
+  world.scenes().add("B", [](World&, std::string&) { return true; });
+  ASSERT_TRUE(world.loadSceneNow("A"));
+  ASSERT_TRUE(world.loadSceneNow("B"));
+  EXPECT_NE(world.find("Music Source"), nullptr);
+  EXPECT_EQ(world.find("Level"), nullptr);
+}
+
+TEST_F(SceneBehavioursTest, MKeyTogglesTheMinimapAndF5SwitchesFullScreenBackAndForth) {
+  SceneObject& map = world.create("MinimapCamera");
+  SceneObject& hud = world.create("HUD");
+  hud.add<MinimapOnOffC>().minimapCam = &map;
+  hud.add<FullScreenOption>();
+  world.step(1.0f / 60);
+  tap("m");
+  EXPECT_FALSE(map.activeSelf());
+  tap("m");
+  EXPECT_TRUE(map.activeSelf());
+
+  Screen& screen = world.system<Platform>().screen();
+  screen.displayResolutionChanged(2560, 1440);
+  tap("f5");
+  EXPECT_TRUE(screen.fullScreen());
+  EXPECT_EQ(screen.width(), 2560);
+  tap("f5");
+  EXPECT_FALSE(screen.fullScreen());
+  EXPECT_EQ(screen.width(), 1280);
+  EXPECT_EQ(screen.height(), 720);
+}
+
+TEST_F(SceneBehavioursTest, UpDownRisesThenReversesAfterItsDuration) {
+  SceneObject& prop = world.create("Prop");
+  prop.add<UpDownObjectC>();
+  stepFrames(world, 60);  // one second at 5 units per second
+  EXPECT_NEAR(prop.transform().position().y, 5.0f, 0.1f);
+  stepFrames(world, 61);
+  EXPECT_LT(prop.transform().position().y, 5.0f);
+}
+
+}  // namespace
+}  // namespace mh::test

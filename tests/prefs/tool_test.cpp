@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/prefs/prefs_store.h"
+#include "tests/support/test_support.h"
+#include "tools/prefs_tool.h"
+
+namespace mh::test {
+namespace {
+
+struct ToolRun {
+  int code;
+  std::string out, err;
+};
+
+ToolRun runTool(const std::filesystem::path& path, std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int code = tools::prefsTool({std::move(args), path.string(), ""}, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(PrefsTool, EditsAndShowsTheStoreFile) {
+  TempDir dir;
+  const auto path = dir / "prefs.db";
+  struct Step {
+    std::vector<std::string> args;
+    int code;
+    std::string out;
+  };
+  const Step steps[] = {
+      {{"set-int", "TotalScore", "1200"}, 0, ""},
+      {{"set-float", "Music", "0.25"}, 0, ""},
+      {{"set-string", "PlayerName", "King of the Jungle"}, 0, ""},
+      {{"set-string", "Red Shirts", ""}, 0, ""},
+      {{"get", "TotalScore"}, 0, "int 1200\n"},
+      {{"get", "Music"}, 0, "float 0.25\n"},
+      {{"get", "PlayerName"}, 0, "string King of the Jungle\n"},
+      {{"list"},
+       0,
+       "Music\tfloat\t0.25\nPlayerName\tstring\tKing of the Jungle\nRed Shirts\tstring\t\nTotalScore\tint\t1200\n"},
+      {{"set-int", "Red Shirts", "1"}, 0, ""},
+      {{"get", "Red Shirts"}, 0, "int 1\n"},
+      {{"delete", "TotalScore"}, 0, ""},
+      {{"get", "TotalScore"}, 1, ""},
+      {{"get", "totalscore"}, 1, ""},
+      {{"delete", "never there"}, 0, ""},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::PrintToString(s.args));
+    const ToolRun run = runTool(path, s.args);
+    EXPECT_EQ(run.code, s.code) << run.err;
+    EXPECT_EQ(run.out, s.out);
+  }
+  // The game sees what the tool wrote.
+  auto store = PrefsStore::open(path);
+  EXPECT_EQ(store->getFloat("Music"), 0.25f);
+  EXPECT_EQ(store->getInt("Red Shirts"), 1);
+  EXPECT_EQ(store->getInt("TotalScore", -1), -1);
+}
+
+TEST(PrefsTool, BadArgumentsExitWithTwoAndChangeNothing) {
+  TempDir dir;
+  const auto path = dir / "prefs.db";
+  ASSERT_EQ(runTool(path, {"set-int", "TotalScore", "5"}).code, 0);
+  const std::vector<std::vector<std::string>> bad = {
+      {},
+      {"frobnicate"},
+      {"get"},
+      {"get", "a", "b"},
+      {"set-int", "TotalScore"},
+      {"set-int", "TotalScore", "12abc"},
+      {"set-int", "TotalScore", "2147483648"},
+      {"set-int", "TotalScore", ""},
+      {"set-float", "Music", "loud"},
+      {"list", "extra"},
+  };
+  for (const auto& args : bad) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const ToolRun run = runTool(path, args);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_FALSE(run.err.empty());
+  }
+  EXPECT_EQ(runTool(path, {"get", "TotalScore"}).out, "int 5\n");
+}
+
+TEST(PrefsTool, AStoreThatCannotBeWrittenIsAnError) {
+  TempDir dir;
+  std::ofstream(dir / "file") << "x";
+  const ToolRun run = runTool(dir / "file" / "prefs.db", {"set-int", "TotalScore", "5"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("could not write"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mh::test

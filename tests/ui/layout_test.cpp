@@ -1,0 +1,192 @@
+#include <cmath>
+
+#include "engine/ui/draw_list.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "tests/ui/ui_fixture.h"
+
+namespace mh::test {
+namespace {
+
+struct PlaceCase {
+  const char* what;
+  Vec2 anchorMin, anchorMax, pivot, position, size;
+  ScreenRect at1x;  // on the 721 x 480 reference screen
+  ScreenRect at2x;  // on a 1442 x 960 screen
+};
+
+class Layout : public UiTest {};
+
+TEST_F(Layout, AnchorsAndPivotsFollowTheScreen) {
+  const PlaceCase cases[] = {
+      {"top-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {{10, 20}, {110, 70}}, {{20, 40}, {220, 140}}},
+      {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50},
+       {{310.5f, 215}, {410.5f, 265}}, {{621, 430}, {821, 530}}},
+      {"bottom-right, pivot on its corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50},
+       {{661, 420}, {711, 470}}, {{1322, 840}, {1422, 940}}},
+      {"stretched with a margin", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20},
+       {{10, 10}, {711, 470}}, {{20, 20}, {1422, 940}}},
+      {"bar along the top", {0, 0}, {1, 0}, {.5f, 0}, {0, 5}, {0, 40}, {{0, 5}, {721, 45}}, {{0, 10}, {1442, 90}}},
+  };
+  canvas.referenceResolution = {721, 480};
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneObject& o = world.create(c.what, &root);
+    auto& rt = o.add<RectTransform>();
+    rt.anchorMin = c.anchorMin;
+    rt.anchorMax = c.anchorMax;
+    rt.pivot = c.pivot;
+    rt.position = c.position;
+    rt.size = c.size;
+    ui.setScreenSize(721, 480);
+    EXPECT_EQ(ui.rectOf(o), c.at1x);
+    ui.setScreenSize(1442, 960);
+    EXPECT_EQ(ui.rectOf(o), c.at2x);
+  }
+}
+
+TEST_F(Layout, ReferenceResolutionBlendsWidthAndHeight) {
+  struct {
+    Vec2 screen;
+    float match;
+    float scale;
+  } cases[] = {{{1600, 1200}, 0.5f, 2}, {{1600, 600}, 0, 2}, {{1600, 600}, 1, 1},
+               {{1600, 600}, 0.5f, std::sqrt(2.0f)}, {{400, 600}, 0.5f, std::sqrt(0.5f)}};
+  Canvas c;
+  c.referenceResolution = {800, 600};
+  for (auto& k : cases) {
+    c.matchWidthOrHeight = k.match;
+    EXPECT_FLOAT_EQ(c.scaleFor(k.screen), k.scale) << k.screen.x << " x " << k.screen.y << " match " << k.match;
+  }
+  c.referenceResolution = {0, 0};
+  EXPECT_FLOAT_EQ(c.scaleFor({1600, 600}), 1);
+}
+
+TEST_F(Layout, ChildrenSitInsideTheirParentAndScaleWithIt) {
+  SceneObject& panel = box("panel", root, {100, 100}, {200, 100});
+  SceneObject& label = box("label", panel, {10, 10}, {50, 20});
+  EXPECT_EQ(ui.rectOf(label), (ScreenRect{{110, 110}, {160, 130}}));
+
+  // A scaled parent grows about its pivot (top left here), and its children with it.
+  panel.transform().setLocalScale({2, 2, 1});
+  EXPECT_EQ(ui.rectOf(panel), (ScreenRect{{100, 100}, {500, 300}}));
+  EXPECT_EQ(ui.rectOf(label), (ScreenRect{{120, 120}, {220, 160}}));
+
+  // An element without a rectangle of its own fills its parent.
+  SceneObject& plain = world.create("plain", &panel);
+  EXPECT_EQ(ui.rectOf(plain), ui.rectOf(panel));
+}
+
+TEST_F(Layout, GridPlacesActiveChildrenRowByRow) {
+  SceneObject& grid = box("grid", root, {20, 30}, {330, 400});
+  auto& g = grid.add<GridLayout>();
+  g.cellSize = {100, 50};
+  g.spacing = {10, 5};
+  g.columns = 2;
+  std::vector<SceneObject*> cells;
+  for (int i = 0; i < 5; ++i) cells.push_back(&box("cell" + std::to_string(i), grid, {999, 999}, {1, 1}));
+  cells[1]->setActive(false);  // takes no cell
+
+  EXPECT_EQ(ui.rectOf(*cells[0]), (ScreenRect{{20, 30}, {120, 80}}));
+  EXPECT_EQ(ui.rectOf(*cells[2]), (ScreenRect{{130, 30}, {230, 80}}));
+  EXPECT_EQ(ui.rectOf(*cells[4]), (ScreenRect{{130, 85}, {230, 135}}));
+  EXPECT_FALSE(ui.rectOf(*cells[1]));
+
+  g.columns = 0;  // as many as fit 330 units: three cells of 100 with 10 between
+  EXPECT_EQ(ui.rectOf(*cells[4]), (ScreenRect{{20, 85}, {120, 135}}));
+
+  grid.transform().setLocalScale({0, 0, 1});  // the first frame of a pop-in animation
+  EXPECT_EQ(ui.rectOf(*cells[4])->size(), (Vec2{0, 0}));
+}
+
+TEST_F(Layout, ScrollOffsetStaysWithinTheContent) {
+  SceneObject& view = box("view", root, {0, 0}, {200, 100});
+  view.add<Image>();
+  auto& scroll = view.add<ScrollView>();
+  SceneObject& content = box("content", view, {0, 0}, {200, 10});  // grows with its grid
+  auto& g = content.add<GridLayout>();
+  g.cellSize = {200, 50};
+  g.columns = 1;
+  std::vector<SceneObject*> rows;
+  for (int i = 0; i < 6; ++i) rows.push_back(&box("row" + std::to_string(i), content, {0, 0}, {1, 1}));
+  scroll.content = &content;
+
+  scroll.offset = {30, 500};  // horizontal scrolling is off; six rows of 50 overhang the view by 200
+  ui.layout();
+  EXPECT_EQ(scroll.offset, (Vec2{0, 200}));
+  EXPECT_EQ(ui.rectOf(*rows[0]), (ScreenRect{{0, -200}, {200, -150}}));
+
+  scroll.offset = {0, -5};
+  ui.layout();
+  EXPECT_EQ(scroll.offset, (Vec2{0, 0}));
+
+  // Content smaller than the view does not scroll at all.
+  rows[2]->setActive(false);
+  rows[3]->setActive(false);
+  rows[4]->setActive(false);
+  rows[5]->setActive(false);
+  scroll.offset = {0, 40};
+  ui.layout();
+  EXPECT_EQ(scroll.offset, (Vec2{0, 0}));
+}
+
+TEST_F(Layout, DrawListIsBackToFrontAcrossCanvases) {
+  canvas.sortOrder = 1;
+  SceneObject& backdrop = box("backdrop", root, {0, 0}, {721, 480});
+  backdrop.add<Image>().color = {0, 0, 0, 0.5f};
+  SceneObject& bar = box("bar", backdrop, {10, 10}, {100, 20});
+  Image& fill = bar.add<Image>();
+  fill.sprite = TextureRef{"bar"};
+  fill.fill = 1.7f;
+  SceneObject& title = box("title", backdrop, {10, 40}, {300, 30});
+  Text& text = title.add<Text>();
+  text.text = "Level 3";
+  text.fontSize = 20;
+  text.alignment = TextAlignment::Centre;
+  box("hidden", backdrop, {0, 0}, {5, 5}).add<Image>();
+  world.findPath("Canvas/backdrop/hidden")->setActive(false);
+
+  SceneObject& lower = world.create("Lower");  // made later, but sorted below
+  lower.add<Canvas>().sortOrder = 0;
+  box("ground", lower, {0, 0}, {50, 50}).add<Image>();
+  SceneObject& off = world.create("Off");
+  off.add<Canvas>().setEnabled(false);
+  box("never", off, {0, 0}, {50, 50}).add<Image>();
+
+  canvas.referenceResolution = {721, 480};
+  ui.setScreenSize(1442, 960);
+  const std::vector<UiDrawItem> items = ui.drawList();
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[0].source->name, "ground");
+  EXPECT_EQ(items[1].source, &backdrop);
+  EXPECT_EQ(items[1].color, (Color{0, 0, 0, 0.5f}));
+  EXPECT_EQ(items[2].source, &bar);
+  EXPECT_EQ(items[2].texture.name, "bar");
+  EXPECT_FLOAT_EQ(items[2].fill, 1);  // drawn clamped
+  EXPECT_EQ(items[2].rect, (ScreenRect{{20, 20}, {220, 60}}));
+  EXPECT_EQ(items[3].kind, UiDrawItem::Kind::Text);
+  EXPECT_EQ(items[3].text, "Level 3");
+  EXPECT_FLOAT_EQ(items[3].fontSize, 40);  // scaled to the screen
+  EXPECT_EQ(items[3].alignment, TextAlignment::Centre);
+}
+
+TEST_F(Layout, ScrolledContentIsClippedToTheView) {
+  SceneObject& view = box("view", root, {100, 100}, {200, 100});
+  view.add<Image>();
+  auto& scroll = view.add<ScrollView>();
+  SceneObject& content = box("content", view, {0, 0}, {200, 300});
+  scroll.content = &content;
+  box("row", content, {0, 50}, {200, 100}).add<Image>();
+
+  const auto items = ui.drawList();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1].rect, (ScreenRect{{100, 150}, {300, 250}}));
+  EXPECT_EQ(items[1].clip, (ScreenRect{{100, 100}, {300, 200}}));
+  // The part of the row below the view is not there for touches either.
+  EXPECT_EQ(ui.hitTest({150, 175})->name, "row");
+  EXPECT_EQ(ui.hitTest({150, 225}), nullptr);
+}
+
+}  // namespace
+}  // namespace mh::test
