@@ -36,8 +36,7 @@ void SequenceScheduler::add(std::coroutine_handle<Sequence::promise_type> run, S
 }
 
 void SequenceScheduler::resumeReady(const FrameTime& now) {
-  // Tolerance for sums of frame times that land a hair short of the wait (150 x 1/60 s vs 2.5 s).
-  constexpr double kSlack = 1e-6;
+  constexpr double kSlack = FrameTime::kSlack;
   // Runs that start waiting while others resume are kept for a later frame.
   const size_t count = runs_.size();
   std::vector<Run> ready;

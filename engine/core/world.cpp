@@ -45,7 +45,7 @@ void World::step(float dt) {
   // 4: fixed steps; the components see the step length as their frame time meanwhile.
   if (time_.timeScale > 0) {
     const float frameDelta = time_.deltaTime;
-    while (physicsClock_ + FrameTime::kPhysicsStep <= time_.time + 1e-9) {
+    while (physicsClock_ + FrameTime::kPhysicsStep <= time_.time + FrameTime::kSlack) {
       physicsClock_ += FrameTime::kPhysicsStep;
       time_.deltaTime = FrameTime::kPhysicsStep;
       forEachRunning([](Component& c) { c.onPhysicsStep(); });
@@ -160,7 +160,7 @@ void World::removePending() {
   for (size_t i = 0; i < delayedRemoval_.size();) {
     if (!delayedRemoval_[i].object) {
       delayedRemoval_.erase(delayedRemoval_.begin() + long(i));
-    } else if (delayedRemoval_[i].due <= time_.time + 1e-9) {
+    } else if (delayedRemoval_[i].due <= time_.time + FrameTime::kSlack) {
       markRemoving(*delayedRemoval_[i].object);
       delayedRemoval_.erase(delayedRemoval_.begin() + long(i));
     } else {
