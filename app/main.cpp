@@ -3,6 +3,7 @@
 
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/window_app.h"
 #include "app/world_setup.h"
 #include "engine/core/log.h"
 #include "tools/tool.h"
@@ -29,7 +30,5 @@ int main(int argc, char** argv) {
     return tools::run(options->command, {options->commandArgs, options->prefs, options->content});
 
   if (options->headless) return app::runHeadless(*options);
-
-  std::cerr << "maneholt: this build has no window yet; run it with --headless --scene NAME --frames N\n";
-  return 2;
+  return app::runWindowed(*options);
 }

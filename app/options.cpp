@@ -40,7 +40,10 @@ std::string usage() {
          "  --script FILE       run an automation script (with --headless)\n"
          "  --record FILE       record every frame's input to FILE\n"
          "  --replay FILE       play a recorded run back headless and print its digest\n"
-         "  --screenshot PATH   render --frames N frames and write the last one as a PNG\n";
+         "  --screenshot PATH   render --frames N frames and write the last one as a PNG\n"
+         "  --bench-frames N    render N frames at the fixed --dt and print the median frame time\n"
+         "\n"
+         "In the game: F5 toggles full screen, F12 the developer overlay.\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -67,6 +70,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       {"--record", [&](const std::string& v) { o.record = v; return !v.empty(); }},
       {"--replay", [&](const std::string& v) { o.replay = v; return !v.empty(); }},
       {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+      {"--bench-frames", [&](const std::string& v) { return parseNumber(v, o.benchFrames) && o.benchFrames > 0; }},
   };
   std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless},
                                         {"--quiet", &o.quiet}};

@@ -13,6 +13,7 @@
 #include "engine/physics/register.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_files.h"
+#include "engine/render/register.h"
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/scene_files.h"
 #include "engine/ui/register.h"
@@ -27,6 +28,7 @@ void registerAllTypes() {
   registerUiTypes();
   registerGuiTypes();
   registerPhysicsTypes();
+  registerRenderTypes();
   game::registerGameTypes();
 }
 

@@ -1,0 +1,277 @@
+#include "app/window_app.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "app/world_setup.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/gui/gui.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
+#include "engine/platform/platform.h"
+#include "engine/render/demo_scene.h"
+#include "engine/render/dev_overlay.h"
+#include "engine/render/gl_target.h"
+#include "engine/render/png.h"
+#include "engine/render/renderer.h"
+#include "engine/render/textures.h"
+#include "engine/render/ui_painter.h"
+#include "engine/ui/ui.h"
+
+namespace mh::app {
+namespace {
+
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+
+// SDL and the GL context, released in the right order whatever way the run ends.
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  ~Window() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+bool openWindow(Window& w, bool vsync) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    std::cerr << "maneholt: cannot start SDL: " << SDL_GetError() << "\n";
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  w.window = SDL_CreateWindow("Maneholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                              kDefaultHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  if (!w.window) {
+    std::cerr << "maneholt: cannot open a window: " << SDL_GetError() << "\n";
+    return false;
+  }
+  w.context = SDL_GL_CreateContext(w.window);
+  if (!w.context) {
+    std::cerr << "maneholt: cannot make an OpenGL 3.3 core context: " << SDL_GetError() << "\n";
+    return false;
+  }
+  SDL_GL_MakeCurrent(w.window, w.context);
+  if (epoxy_gl_version() < 33) {
+    std::cerr << "maneholt: OpenGL 3.3 is needed, the driver offers " << epoxy_gl_version() / 10 << "."
+              << epoxy_gl_version() % 10 << "\n";
+    return false;
+  }
+  // Adaptive vsync where the driver has it, plain vsync otherwise.
+  if (vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  if (!vsync) SDL_GL_SetSwapInterval(0);
+  Log::line(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return true;
+}
+
+class Game {
+ public:
+  Game(Window& w, World& world) : w_(w), world_(world), painter_(w.window, w.context), input_(world.system<Input>()) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w.window, &width, &height);
+    resized(width, height);
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
+      world.system<Platform>().screen().displayResolutionChanged(mode.w, mode.h);
+  }
+
+  // Takes the window's events; false once the player closed the window.
+  bool pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) return false;
+      if (e.type == SDL_WINDOWEVENT) windowEvent(e.window);
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12) {
+        overlay_.toggle();
+        continue;
+      }
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F5)
+        world_.system<Platform>().screen().setFullScreen(!fullScreen_);
+      if (painter_.handleEvent(e, overlay_.visible())) continue;
+      input_.handle(e);
+    }
+    return true;
+  }
+
+  // Carries out what game code asked of the screen and cursor during the last frame.
+  void applyScreenRequests() {
+    Screen& screen = world_.system<Platform>().screen();
+    if (auto request = screen.takeRequest()) {
+      if (request->fullScreen != fullScreen_) {
+        SDL_SetWindowFullscreen(w_.window, request->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        fullScreen_ = (SDL_GetWindowFlags(w_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        screen.windowFullScreenChanged(fullScreen_);
+      } else if (!fullScreen_ && (request->width != width_ || request->height != height_)) {
+        SDL_SetWindowSize(w_.window, request->width, request->height);
+      }
+      int width = 0, height = 0;
+      SDL_GetWindowSize(w_.window, &width, &height);
+      resized(width, height);
+    }
+    const bool locked = screen.cursorLocked() && !overlay_.visible();
+    if (locked != cursorLocked_) {
+      cursorLocked_ = locked;
+      SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+      input_.setCursorLocked(locked);
+    }
+    SDL_ShowCursor(screen.cursorVisible() || overlay_.visible() ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  bool quitRequested() { return world_.system<Platform>().quitRequested(); }
+
+  void render(float frameSeconds) {
+    if (width_ <= 0 || height_ <= 0) return;
+    target_.bind(width_, height_);
+    renderer_.drawScene(world_, width_, height_);
+    Textures& textures = world_.system<Textures>();
+    painter_.beginFrame();
+    painter_.drawUi(world_.system<Ui>().drawList(), renderer_.textures(), textures);
+    painter_.drawGui(world_.system<Gui>().drawList(), renderer_.textures(), textures);
+    const Renderer::Stats& s = renderer_.stats();
+    overlay_.draw(world_, {frameSeconds, s.items, s.drawn, s.batches});
+    painter_.endFrame();
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(w_.window, &drawableWidth, &drawableHeight);
+    target_.present(drawableWidth, drawableHeight);
+  }
+
+  void swap() { SDL_GL_SwapWindow(w_.window); }
+  RgbaImage picture() const { return target_.read(); }
+  bool minimised() const { return minimised_; }
+
+ private:
+  void resized(int width, int height) {
+    if (width <= 0 || height <= 0) return;  // minimised: keep the last size
+    width_ = width, height_ = height;
+    world_.system<Ui>().setScreenSize(width, height);
+    world_.system<Gui>().setScreenSize(width, height);
+    world_.system<Platform>().screen().windowResized(width, height);
+    input_.setScreenSize(width, height);
+  }
+
+  void windowEvent(const SDL_WindowEvent& e) {
+    AppStateNotifier& state = world_.system<Platform>().appState();
+    switch (e.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED: resized(e.data1, e.data2); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: state.setWindowFocused(true); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: state.setWindowFocused(false); break;
+      case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true, state.setWindowMinimised(true); break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false, state.setWindowMinimised(false); break;
+      default: break;
+    }
+  }
+
+  Window& w_;
+  World& world_;
+  Renderer renderer_;
+  UiPainter painter_;
+  DevOverlay overlay_;
+  SdlInput input_;
+  GlTarget target_;
+  int width_ = kDefaultWidth, height_ = kDefaultHeight;
+  bool fullScreen_ = false, cursorLocked_ = false, minimised_ = false;
+};
+
+// The jungle map when the content has it; the built-in demo otherwise.
+std::string startScene(const Options& options) {
+  if (!options.scene.empty()) return options.scene;
+  const std::filesystem::path content = options.content.empty() ? MH_CONTENT_DIR : options.content;
+  return std::filesystem::exists(content / "scenes" / "Jungle.json") ? "Jungle" : "RenderDemo";
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+}  // namespace
+
+int runWindowed(const Options& options) {
+  const bool screenshot = !options.screenshot.empty();
+  const bool bench = options.benchFrames > 0;
+  if (screenshot && options.frames < 0) {
+    std::cerr << "maneholt: --screenshot needs --frames N\n";
+    return 2;
+  }
+  Window w;
+  if (!openWindow(w, !screenshot && !bench)) return 1;
+
+  World world;
+  if (!setUpWorld(world, options)) return 1;
+  addRenderDemoScene(world);
+  const std::string scene = startScene(options);
+  std::string error;
+  if (!world.loadSceneNow(scene, &error)) {
+    std::cerr << "maneholt: cannot load scene \"" << scene << "\": " << error << "\n";
+    return 1;
+  }
+
+  try {
+    Game game(w, world);
+    if (screenshot || bench) {
+      // Fixed frame time: the same frames every run, whatever the machine's speed.
+      const int64_t frames = bench ? options.benchFrames : options.frames;
+      std::vector<double> times;
+      for (int64_t i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        game.pollEvents();
+        world.step(options.dt);
+        game.render(options.dt);
+        glFinish();  // count the GPU's work in the frame it belongs to
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        game.swap();
+      }
+      if (screenshot) {
+        if (!writePng(options.screenshot, game.picture(), &error)) {
+          std::cerr << "maneholt: " << error << "\n";
+          return 1;
+        }
+        Log::line("Wrote " + options.screenshot + " after " + std::to_string(frames) + " frames of \"" + scene + "\"");
+      }
+      if (bench) {
+        std::sort(times.begin(), times.end());
+        std::printf("frames %lld of \"%s\" at %dx%d: median %.2f ms, 90th percentile %.2f ms, max %.2f ms\n",
+                    static_cast<long long>(frames), scene.c_str(), kDefaultWidth, kDefaultHeight, median(times),
+                    times[size_t(double(times.size() - 1) * 0.9)], times.back());
+      }
+      return 0;
+    }
+
+    auto last = std::chrono::steady_clock::now();
+    while (game.pollEvents() && !game.quitRequested()) {
+      game.applyScreenRequests();
+      const auto now = std::chrono::steady_clock::now();
+      const float dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+      world.step(dt);  // the world caps long frames itself
+      if (game.minimised()) {
+        SDL_Delay(50);  // nothing to show; keep the game ticking without spinning the CPU
+        continue;
+      }
+      game.render(dt);
+      game.swap();
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "maneholt: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace mh::app

@@ -1,0 +1,33 @@
+#pragma once
+// A mesh on the GPU, drawn many times at once: each draw takes per-instance world matrices and
+// colours from one shared instance buffer.
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/mesh.h"
+
+namespace mh {
+
+struct GlInstance {
+  Mat4 world;
+  Vec4 color;
+};
+
+class GlMesh {
+ public:
+  explicit GlMesh(const MeshData& data);
+  ~GlMesh();
+  GlMesh(const GlMesh&) = delete;
+  GlMesh& operator=(const GlMesh&) = delete;
+
+  // Draws `count` instances starting at `first` in the instance buffer bound to GL_ARRAY_BUFFER.
+  void drawInstances(GLuint instanceBuffer, size_t first, size_t count) const;
+
+ private:
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  GLsizei indexCount_ = 0;
+};
+
+}  // namespace mh

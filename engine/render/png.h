@@ -1,0 +1,20 @@
+#pragma once
+// PNG files for screenshots and the tests that check them.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mh {
+
+struct RgbaImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // row by row from the top
+};
+
+// Writes the image; false (with `error`) when the file cannot be written.
+bool writePng(const std::string& path, const RgbaImage& image, std::string* error = nullptr);
+std::optional<RgbaImage> readPng(const std::string& path, std::string* error = nullptr);
+
+}  // namespace mh

@@ -1,0 +1,51 @@
+#pragma once
+// Everything the renderer needs of one frame, read out of the world without touching the GPU: the
+// main camera's view, the sun, the environment, and every visible thing as a primitive or terrain
+// mesh with a material and a world matrix. Tests read it to check what would be drawn.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/camera.h"
+#include "engine/render/frustum.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_settings.h"
+
+namespace mh {
+
+class World;
+class SceneObject;
+class Terrain;
+
+struct DrawItem {
+  MeshShape shape = MeshShape::Box;
+  const Terrain* terrain = nullptr;  // set: the terrain's height field instead of `shape`
+  Mat4 world{1};
+  Color color;          // material colour times tint
+  std::string texture;  // the material's main texture, or empty
+  bool castShadows = true;
+  Vec3 centre{0};  // world bounding sphere
+  float radius = 0;
+  const SceneObject* source = nullptr;
+};
+
+struct SceneSnapshot {
+  bool hasCamera = false;
+  CameraView view;
+  Color clearColor;
+  bool drawSky = true;
+  Vec3 lightDirection = glm::normalize(Vec3(-0.4f, -0.8f, 0.45f));  // the way the light travels
+  Color lightColor{1, 0.96f, 0.88f, 1};
+  float lightIntensity = 1;
+  bool shadows = true;
+  Environment environment;
+  float skyRotation = 0;  // degrees
+  std::vector<DrawItem> items;  // everything, visible or not; cull per view
+};
+
+SceneSnapshot snapshotScene(World& world, float aspect);
+// The items whose bounds meet the frustum, as indices into `items`.
+std::vector<uint32_t> cullItems(const std::vector<DrawItem>& items, const Frustum& frustum);
+
+}  // namespace mh

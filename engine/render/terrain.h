@@ -1,0 +1,75 @@
+#pragma once
+// Height-field ground. Either `heights` lists columns x rows samples (row by row, columns along +X,
+// rows along +Z) or, when it is empty, a seeded generator makes rolling hills `heightScale` high.
+// The first sample sits at the object's position; samples are `cellSize` apart. `flatCentre`
+// flattens a round area in the middle (a meadow to start a level in). With `collider` set, the
+// terrain gets a matching height-field collider when it is created, tagged like its object.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/reflect.h"
+#include "engine/core/refs.h"
+
+namespace mh {
+
+class HeightFieldCollider;
+
+class Terrain : public Component {
+ public:
+  int32_t seed = 1;
+  int32_t columns = 65;
+  int32_t rows = 65;
+  float cellSize = 2;
+  float heightScale = 6;
+  float noiseScale = 0.04f;  // lattice cells per world unit of the generator
+  float flatCentre = 0;      // radius of the flattened middle, world units
+  std::vector<float> heights;
+  MaterialRef material;
+  bool collider = true;
+
+  // The samples in use (generated on first call when `heights` is empty); a list of the wrong
+  // length is refused once with a log line and replaced by a flat grid.
+  const std::vector<float>& samples() const;
+  int32_t revision() const { return revision_; }
+  // Height of the surface under world (x, z), interpolated; outside the grid, the nearest edge.
+  float heightAt(float x, float z) const;
+  Vec3 size() const { return {float(gridColumns() - 1) * cellSize, 0, float(gridRows() - 1) * cellSize}; }
+  // The grid in use: at least 2 x 2 whatever the fields say.
+  int32_t gridColumns() const { return columns < 2 ? 2 : columns; }
+  int32_t gridRows() const { return rows < 2 ? 2 : rows; }
+  // Call after changing the fields so the next use makes the ground (and its collider) again.
+  void rebuild();
+
+  void onCreated() override;
+
+  template <class D>
+  static void describe(D& d) {
+    d.field("seed", &Terrain::seed)
+        .field("columns", &Terrain::columns)
+        .field("rows", &Terrain::rows)
+        .field("cellSize", &Terrain::cellSize)
+        .field("heightScale", &Terrain::heightScale)
+        .field("noiseScale", &Terrain::noiseScale)
+        .field("flatCentre", &Terrain::flatCentre)
+        .field("heights", &Terrain::heights)
+        .field("material", &Terrain::material)
+        .field("collider", &Terrain::collider);
+  }
+
+ private:
+  void build() const;
+  void fillCollider(HeightFieldCollider& c) const;
+  mutable bool built_ = false;
+  Handle<HeightFieldCollider> collider_;  // the one made here, kept in step by rebuild()
+  mutable std::vector<float> samples_;
+  int32_t revision_ = 0;
+};
+
+// The generator on its own: columns x rows heights from the seed.
+std::vector<float> generateHeights(int32_t seed, int32_t columns, int32_t rows, float cellSize, float heightScale,
+                                   float noiseScale, float flatCentre);
+
+}  // namespace mh

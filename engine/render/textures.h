@@ -1,0 +1,44 @@
+#pragma once
+// Named pictures: the procedural textures made at start (fur skins, shirts, pants, the animals'
+// coats, ground and bark) and whatever game code adds. Materials and UI images name them; the
+// renderer uploads a texture again whenever its revision moves on.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/world_system.h"
+
+namespace mh {
+
+struct TextureImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // row by row from the top, 4 bytes a pixel
+  bool repeat = true;         // tiles across surfaces; off: clamped (UI pictures)
+  uint64_t revision = 0;
+
+  TextureImage() = default;
+  TextureImage(int w, int h) : width(w), height(h), rgba(size_t(w) * size_t(h) * 4, 255) {}
+  void set(int x, int y, Color c);
+  Color at(int x, int y) const;
+};
+
+class Textures : public WorldSystem {
+ public:
+  // Starts with the standard procedural textures (see procedural_textures.h).
+  explicit Textures(World&);
+
+  // Adds or replaces the texture; a replaced one gets a new revision.
+  void add(std::string name, TextureImage image);
+  const TextureImage* find(std::string_view name) const;
+  std::vector<std::string> names() const;
+
+ private:
+  std::map<std::string, std::unique_ptr<TextureImage>, std::less<>> textures_;
+  uint64_t nextRevision_ = 1;
+};
+
+}  // namespace mh

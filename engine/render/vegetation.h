@@ -1,0 +1,83 @@
+#pragma once
+// Trees, bushes and rocks scattered from a seed over a rectangle `area` centred on the object, set
+// on the ground of a terrain (the `terrain` object's, else one on this object or above it) and kept
+// `minSpacing` apart and out of the round `clearRadius` in the middle. The same seed always gives
+// the same scatter. Each tree trunk gets a capsule collider on a child object tagged "Wall", so it
+// stops projectiles and the follow camera. The renderer draws each kind instanced.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/reflect.h"
+#include "engine/render/mesh.h"
+
+namespace mh {
+
+class SceneObject;
+class Terrain;
+
+enum class VegetationStyle { Jungle, Snow };
+
+struct VegetationInstance {
+  enum class Kind { Tree, Bush, Rock };
+  Kind kind = Kind::Tree;
+  Vec3 position{0};  // world, on the ground
+  float yaw = 0;     // degrees
+  float scale = 1;
+};
+
+// One primitive of a kind's look, relative to an instance at scale 1.
+struct VegetationPart {
+  MeshShape shape;
+  Vec3 offset;
+  Vec3 size;
+  const char* material;
+};
+
+class Vegetation : public Component {
+ public:
+  int32_t seed = 1;
+  Vec2 area{100, 100};
+  int32_t trees = 60;
+  int32_t bushes = 40;
+  int32_t rocks = 20;
+  float minSpacing = 3;
+  float clearRadius = 0;
+  VegetationStyle style = VegetationStyle::Jungle;
+  bool trunkColliders = true;
+  Handle<SceneObject> terrain;
+
+  const std::vector<VegetationInstance>& instances() const { return instances_; }
+  static const std::vector<VegetationPart>& partsOf(VegetationInstance::Kind kind, VegetationStyle style);
+  // Trunk radius and height of a tree at scale 1.
+  static constexpr float kTrunkRadius = 0.3f;
+  static constexpr float kTrunkHeight = 4.0f;
+
+  void onCreated() override;
+
+  template <class D>
+  static void describe(D& d) {
+    d.field("seed", &Vegetation::seed)
+        .field("area", &Vegetation::area)
+        .field("trees", &Vegetation::trees)
+        .field("bushes", &Vegetation::bushes)
+        .field("rocks", &Vegetation::rocks)
+        .field("minSpacing", &Vegetation::minSpacing)
+        .field("clearRadius", &Vegetation::clearRadius)
+        .field("style", &Vegetation::style)
+        .field("trunkColliders", &Vegetation::trunkColliders)
+        .field("terrain", &Vegetation::terrain);
+  }
+
+ private:
+  const Terrain* ground() const;
+  void scatter();
+  void addTrunkColliders();
+  std::vector<VegetationInstance> instances_;
+};
+
+}  // namespace mh
+
+MH_ENUM_NAMES(mh::VegetationStyle, "Jungle", "Snow");

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/terrain_collider.h"
+#include "engine/render/terrain.h"
+#include "engine/render/vegetation.h"
+
+namespace mh {
+namespace {
+
+TEST(TerrainGenerator, RepeatsForASeedAndKeepsTheMiddleFlat) {
+  const auto a = generateHeights(5, 33, 33, 2, 8, 0.05f, 10);
+  EXPECT_EQ(a, generateHeights(5, 33, 33, 2, 8, 0.05f, 10));
+  EXPECT_NE(a, generateHeights(6, 33, 33, 2, 8, 0.05f, 10));
+  float highest = 0;
+  for (float h : a) {
+    EXPECT_GE(h, 0);
+    EXPECT_LE(h, 8);
+    highest = std::max(highest, h);
+  }
+  EXPECT_GT(highest, 1);               // there are hills
+  EXPECT_EQ(a[16 * 33 + 16], 0.0f);    // the centre sample
+  EXPECT_EQ(a[16 * 33 + 20], 0.0f);    // 8 units out, inside the flat radius
+}
+
+TEST(Terrain, SamplesItsHeightsBetweenAndBeyondTheGridAndRebuildsOnRequest) {
+  World world;
+  SceneObject& o = world.create("Ground");
+  o.transform().setPosition({10, 1, 20});
+  auto& t = o.add<Terrain>();  // created with the generated defaults, then configured in code
+  t.columns = t.rows = 2;
+  t.cellSize = 4;
+  t.heights = {0, 4, 8, 12};  // row z=0: 0, 4; row z=1: 8, 12
+  t.rebuild();
+  EXPECT_FLOAT_EQ(t.heightAt(10, 20), 1);
+  EXPECT_FLOAT_EQ(t.heightAt(14, 20), 5);
+  EXPECT_FLOAT_EQ(t.heightAt(12, 22), 1 + 6);    // the middle: the average of the four
+  EXPECT_FLOAT_EQ(t.heightAt(-50, 100), 1 + 8);  // clamps to the nearest corner
+  auto* collider = o.get<HeightFieldCollider>();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_EQ(collider->heights, t.heights);  // physics stands on what is drawn
+  EXPECT_EQ(collider->cellSize, Vec2(4, 4));
+}
+
+TEST(Terrain, GetsAMatchingColliderAndFallsBackToFlatOnABadList) {
+  World world;
+  LogCapture log;
+  {
+    World::Build build(world);
+    SceneObject& ground = world.create("Bad");
+    auto& t = ground.add<Terrain>();
+    t.columns = t.rows = 3;
+    t.heights = {1, 2, 3};  // 9 wanted
+  }
+  SceneObject* bad = world.find("Bad");
+  ASSERT_NE(bad, nullptr);
+  EXPECT_TRUE(log.contains("lists 3 heights for 3 x 3 samples"));
+  auto* collider = bad->get<HeightFieldCollider>();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_EQ(collider->columns, 3);
+  EXPECT_EQ(collider->heights, std::vector<float>(9, 0.0f));
+  EXPECT_EQ(bad->get<Terrain>()->heightAt(1, 1), 0);
+}
+
+struct Scatter {
+  World world;
+  SceneObject* ground = nullptr;
+  Vegetation* plants = nullptr;
+
+  explicit Scatter(int seed, int trees = 30, float spacing = 4) {
+    World::Build build(world);
+    ground = &world.create("Ground");
+    ground->transform().setPosition({-50, 0, -50});
+    auto& t = ground->add<Terrain>();
+    t.columns = t.rows = 51;
+    t.seed = 9;
+    SceneObject& p = world.create("Plants", ground);
+    p.transform().setLocalPosition({50, 0, 50});
+    plants = &p.add<Vegetation>();
+    plants->seed = seed;
+    plants->area = {60, 40};
+    plants->trees = trees;
+    plants->bushes = 10;
+    plants->rocks = 5;
+    plants->minSpacing = spacing;
+    plants->clearRadius = 8;
+  }
+};
+
+TEST(Vegetation, ScattersRepeatablyInsideTheAreaOnTheGround) {
+  Scatter a(4), b(4), c(5);
+  const auto& list = a.plants->instances();
+  ASSERT_EQ(list.size(), b.plants->instances().size());
+  for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].position, b.plants->instances()[i].position);
+  EXPECT_NE(list[0].position, c.plants->instances()[0].position);
+
+  const Terrain& ground = *a.ground->get<Terrain>();
+  int trees = 0;
+  for (const VegetationInstance& v : list) {
+    EXPECT_LE(std::abs(v.position.x), 30.0f);
+    EXPECT_LE(std::abs(v.position.z), 20.0f);
+    EXPECT_GE(glm::length(Vec2(v.position.x, v.position.z)), 8.0f);
+    EXPECT_NEAR(v.position.y, ground.heightAt(v.position.x, v.position.z), 1e-4f);
+    if (v.kind == VegetationInstance::Kind::Tree) ++trees;
+  }
+  EXPECT_EQ(trees, 30);
+}
+
+TEST(Vegetation, ACrowdedAreaPlacesFewerButNeverTooClose) {
+  Scatter s(1, 1000, 6);
+  std::vector<Vec3> trees;
+  for (const VegetationInstance& v : s.plants->instances())
+    if (v.kind == VegetationInstance::Kind::Tree) trees.push_back(v.position);
+  EXPECT_LT(trees.size(), 1000u);
+  EXPECT_GT(trees.size(), 10u);
+  for (size_t i = 0; i < trees.size(); ++i)
+    for (size_t j = i + 1; j < trees.size(); ++j)
+      ASSERT_GE(glm::length(Vec2(trees[i].x - trees[j].x, trees[i].z - trees[j].z)), 6.0f);
+}
+
+TEST(Vegetation, GivesEveryTrunkAWallCollider) {
+  Scatter s(2);
+  std::vector<const VegetationInstance*> trees;
+  for (const VegetationInstance& v : s.plants->instances())
+    if (v.kind == VegetationInstance::Kind::Tree) trees.push_back(&v);
+  const auto walls = s.world.findAllWithTag("Wall");
+  ASSERT_EQ(walls.size(), trees.size());
+  for (size_t i = 0; i < walls.size(); ++i) {
+    EXPECT_EQ(walls[i]->parent(), &s.plants->object());
+    EXPECT_NEAR(glm::distance(walls[i]->transform().position(), trees[i]->position), 0, 1e-4f);
+    auto* c = walls[i]->get<CapsuleCollider>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FLOAT_EQ(c->radius, Vegetation::kTrunkRadius * trees[i]->scale);
+    EXPECT_FLOAT_EQ(c->center.y, c->height * 0.5f);  // standing on the ground, not sunk into it
+  }
+}
+
+}  // namespace
+}  // namespace mh

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/world.h"
+#include "engine/render/materials.h"
+#include "engine/render/png.h"
+#include "engine/render/light.h"
+#include "engine/render/scene_environment.h"
+#include "engine/render/scene_snapshot.h"
+#include "engine/render/textures.h"
+#include "tests/support/test_support.h"
+
+namespace mh {
+namespace {
+
+TEST(Textures, EveryCosmeticHasItsOwnLook) {
+  World world;
+  Textures& t = world.system<Textures>();
+  for (const char* prefix : {"LionFur", "LionShirt", "LionPants"}) {
+    const int count = std::string(prefix) == "LionFur" ? 6 : 5;
+    for (int i = 0; i < count; ++i) {
+      const TextureImage* a = t.find(prefix + std::to_string(i));
+      ASSERT_NE(a, nullptr) << prefix << i;
+      for (int j = 1; j < count; ++j) {
+        if (j == i) continue;
+        const TextureImage* b = t.find(prefix + std::to_string(j));
+        EXPECT_NE(a->rgba, b->rgba) << prefix << i << " and " << j;
+      }
+    }
+  }
+}
+
+TEST(Textures, ReplacingATextureMovesItsRevisionOnAndBadPicturesAreRefused) {
+  World world;
+  Textures& t = world.system<Textures>();
+  const uint64_t before = t.find("Rock")->revision;
+  t.add("Rock", TextureImage(2, 2));
+  EXPECT_GT(t.find("Rock")->revision, before);
+  TextureImage broken(2, 2);
+  broken.rgba.pop_back();
+  EXPECT_THROW(t.add("Broken", broken), std::invalid_argument);
+  EXPECT_EQ(t.find("Broken"), nullptr);
+}
+
+TEST(Png, RoundTripsPixelsAndReportsFailures) {
+  test::TempDir dir;
+  RgbaImage image{3, 2, {}};
+  for (int i = 0; i < 3 * 2 * 4; ++i) image.rgba.push_back(uint8_t(i * 10));
+  ASSERT_TRUE(writePng((dir / "a.png").string(), image));
+  auto back = readPng((dir / "a.png").string());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, 3);
+  EXPECT_EQ(back->rgba, image.rgba);
+
+  std::string error;
+  EXPECT_FALSE(writePng((dir / "missing" / "a.png").string(), image, &error));
+  EXPECT_NE(error.find("cannot write"), std::string::npos);
+  std::ofstream(dir / "not.png") << "hello";
+  EXPECT_FALSE(readPng((dir / "not.png").string(), &error));
+  EXPECT_NE(error.find("cannot read"), std::string::npos);
+  EXPECT_FALSE(writePng((dir / "b.png").string(), RgbaImage{2, 2, {1, 2, 3}}, &error));
+}
+
+TEST(Environment, TheSceneSetsFogSkyAndSunForTheRenderer) {
+  World world;
+  {
+    World::Build build(world);
+    SceneObject& o = world.create("Environment");
+    auto& env = o.add<SceneEnvironment>();
+    env.fogDensity = 0.02f;
+    env.fogColor = {1, 0, 0, 1};
+    o.add<Light>().intensity = 0.5f;
+    o.transform().setEulerAngles({90, 0, 0});  // the sun straight overhead
+  }
+  world.system<Materials>().sky().setFloat("_Rotation", 42);
+  const SceneSnapshot s = snapshotScene(world, 1);
+  EXPECT_FLOAT_EQ(s.environment.fogDensity, 0.02f);
+  EXPECT_EQ(s.environment.fogColor, (Color{1, 0, 0, 1}));
+  EXPECT_FLOAT_EQ(s.lightIntensity, 0.5f);
+  EXPECT_NEAR(s.lightDirection.y, -1, 1e-5f);
+  EXPECT_FLOAT_EQ(s.skyRotation, 42);
+  EXPECT_FALSE(s.hasCamera);
+}
+
+}  // namespace
+}  // namespace mh
