@@ -10,6 +10,7 @@
 #include "engine/audio/sdl_backend.h"
 #include "engine/core/log.h"
 #include "engine/gui/register.h"
+#include "engine/minimap/minimap_marker.h"
 #include "engine/physics/register.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_files.h"
@@ -27,6 +28,7 @@ void registerAllTypes() {
   registerAudioTypes();
   registerUiTypes();
   registerGuiTypes();
+  registerMinimapTypes();
   registerPhysicsTypes();
   registerRenderTypes();
   game::registerGameTypes();

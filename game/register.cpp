@@ -3,6 +3,7 @@
 #include "game/combat/register.h"
 #include "game/events/register.h"
 #include "game/level-play/register.h"
+#include "game/player/register.h"
 
 namespace mh::game {
 
@@ -10,6 +11,7 @@ void registerGameTypes() {
   registerLevelPlayTypes();
   registerCombatTypes();
   registerEventsTypes();
+  registerPlayerTypes();
 }
 
 }  // namespace mh::game

@@ -114,6 +114,20 @@ TextureImage speckled(uint32_t seed, Color base, float amount, float scale) {
   });
 }
 
+// A round badge for the HUD and the minimap: a disc of the kind's coat colour with a darker rim and
+// a lighter face mark, clear outside the disc.
+TextureImage badge(Color coat, Color mark) {
+  return paint(
+      [=](float u, float v) {
+        const float d = glm::length(Vec2(u - 0.5f, v - 0.5f)) * 2;
+        if (d > 1) return Color{0, 0, 0, 0};
+        if (d > 0.82f) return shade(coat, 0.45f);
+        const float face = glm::length(Vec2(u - 0.5f, v - 0.42f)) * 2;
+        return face < 0.38f ? mark : coat;
+      },
+      64);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, TextureImage>> makeStandardTextures() {
@@ -150,8 +164,22 @@ std::vector<std::pair<std::string, TextureImage>> makeStandardTextures() {
   t.emplace_back("Bark", bark(43));
   t.emplace_back("Leaves", speckled(44, {0.25f, 0.5f, 0.18f, 1}, 0.25f, 16));
   t.emplace_back("Rock", speckled(45, {0.5f, 0.49f, 0.47f, 1}, 0.2f, 8));
+  // Kind badges: "<Kind>Icon", shown on the HUD's target row and on the minimap.
+  const struct {
+    const char* name;
+    Color coat, mark;
+  } badges[] = {
+      {"DeerIcon", {0.62f, 0.4f, 0.22f, 1}, {0.92f, 0.86f, 0.74f, 1}},
+      {"ZebraIcon", {0.95f, 0.95f, 0.93f, 1}, {0.08f, 0.08f, 0.08f, 1}},
+      {"BoarIcon", {0.38f, 0.27f, 0.2f, 1}, {0.85f, 0.8f, 0.7f, 1}},
+      {"BuffaloIcon", {0.22f, 0.17f, 0.14f, 1}, {0.7f, 0.65f, 0.55f, 1}},
+      {"HyenaIcon", {0.72f, 0.6f, 0.42f, 1}, {0.28f, 0.2f, 0.13f, 1}},
+      {"LionIcon", {0.86f, 0.6f, 0.25f, 1}, {0.45f, 0.25f, 0.1f, 1}},
+      {"WolfIcon", {0.55f, 0.55f, 0.58f, 1}, {0.9f, 0.9f, 0.92f, 1}},
+  };
+  for (const auto& b : badges) t.emplace_back(b.name, badge(b.coat, b.mark));
   for (auto& [name, image] : t)
-    if (name == "White") image.repeat = false;
+    if (name == "White" || name.ends_with("Icon")) image.repeat = false;
   return t;
 }
 

@@ -11,6 +11,8 @@ void registerEventsTypes() {
   types.add<DontDestroyOnloadC>("DontDestroyOnloadC");
   types.add<MinimapOnOffC>("MinimapOnOffC");
   types.add<FullScreenOption>("FullScreenOption");
+  types.add<KeyShortcut>("KeyShortcut");
+  types.add<KeyToggle>("KeyToggle");
   types.add<RotateObjectC>("RotateObjectC");
   types.add<UpDownObjectC>("UpDownObjectC");
 }

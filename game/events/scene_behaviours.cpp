@@ -23,6 +23,15 @@ void FullScreenOption::onFrame() {
     screen.setResolution(screen.displayWidth(), screen.displayHeight(), true);
 }
 
+void KeyShortcut::onFrame() {
+  if (!key.empty() && world().system<Input>().keyDown(key)) invoke(onKey);
+}
+
+void KeyToggle::onFrame() {
+  if (key.empty() || !world().system<Input>().keyDown(key)) return;
+  if (SceneObject* t = target.get()) t->setActive(!t->activeSelf());
+}
+
 void RotateObjectC::onFrame() {
   transform().rotate(Vec3(rotateX, rotateY, rotateZ) * world().time().deltaTime, Space::Self);
 }

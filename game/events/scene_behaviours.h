@@ -1,6 +1,8 @@
 #pragma once
 // Small behaviours that scenes attach to objects: keep an object across scene loads, toggle the
-// minimap with "m", switch full screen with F5, spin or bob a prop.
+// minimap with "m", switch full screen with F5, answer a key, spin or bob a prop.
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
 
@@ -30,6 +32,26 @@ class FullScreenOption : public Component {
   void onFrame() override;
   template <class D>
   static void describe(D&) {}
+};
+
+// Calls its bindings when a key goes down (Escape pauses the level).
+class KeyShortcut : public Component {
+ public:
+  std::string key;
+  Bindings onKey;
+  void onFrame() override;
+  template <class D>
+  static void describe(D& d) { d.field("key", &KeyShortcut::key).field("onKey", &KeyShortcut::onKey); }
+};
+
+// Shows and hides an object when a key goes down (F1: the controls panel).
+class KeyToggle : public Component {
+ public:
+  std::string key;
+  Handle<SceneObject> target;
+  void onFrame() override;
+  template <class D>
+  static void describe(D& d) { d.field("key", &KeyToggle::key).field("target", &KeyToggle::target); }
 };
 
 class RotateObjectC : public Component {

@@ -58,6 +58,35 @@ TEST_F(SceneBehavioursTest, MKeyTogglesTheMinimapAndF5SwitchesFullScreenBackAndF
   EXPECT_EQ(screen.height(), 720);
 }
 
+class Counter : public Component {
+ public:
+  int calls = 0;
+  void Count() { ++calls; }
+  template <class D>
+  static void describe(D& d) { d.op("Count", &Counter::Count); }
+};
+
+TEST_F(SceneBehavioursTest, KeysCallBindingsAndToggleTargets) {
+  TypeRegistry::global().add<Counter>("Counter");
+  SceneObject& help = world.create("Help");
+  SceneObject& hud = world.create("HUD");
+  auto& counter = hud.add<Counter>();
+  auto& shortcut = hud.add<KeyShortcut>();
+  shortcut.key = "escape";
+  shortcut.onKey = {{&hud, "Counter", "Count", {}}};
+  auto& toggle = hud.add<KeyToggle>();
+  toggle.key = "f1";
+  toggle.target = &help;
+  tap("escape");
+  tap("f1");
+  EXPECT_EQ(counter.calls, 1);
+  EXPECT_FALSE(help.activeSelf());
+  tap("f1");
+  EXPECT_TRUE(help.activeSelf());
+  tap("a");
+  EXPECT_EQ(counter.calls, 1);
+}
+
 TEST_F(SceneBehavioursTest, UpDownRisesThenReversesAfterItsDuration) {
   SceneObject& prop = world.create("Prop");
   prop.add<UpDownObjectC>();

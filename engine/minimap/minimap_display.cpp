@@ -1,0 +1,38 @@
+#include "engine/minimap/minimap_display.h"
+
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/gui/gui.h"
+#include "engine/minimap/minimap_marker.h"
+
+namespace mh {
+
+bool MinimapDisplay::project(Vec3 centre, Vec3 position, float range, Vec2 corner, float size, Vec2& out) {
+  if (range <= 0) return false;
+  // +X is to the right of the map, +Z (north) up.
+  const Vec2 offset{(position.x - centre.x) / range, (position.z - centre.z) / range};
+  if (std::abs(offset.x) > 1 || std::abs(offset.y) > 1) return false;
+  out = corner + Vec2((offset.x + 1) * 0.5f * size, (1 - offset.y) * 0.5f * size);
+  return true;
+}
+
+void MinimapDisplay::onGui() {
+  SceneObject* centreObject = follow.get();
+  if (!centreObject) return;
+  Gui& gui = world().system<Gui>();
+  const Vec2 corner{float(gui.screenWidth()) - margin - size, margin};
+  gui.texture({corner.x, corner.y, size, size}, background);
+  const Vec3 centre = centreObject->transform().position();
+  for (const auto& o : world().objects()) {
+    if (!o->activeInHierarchy() || o->removing()) continue;
+    auto* marker = o->get<MinimapMarker>();
+    if (!marker || !marker->isEnabled() || marker->icon.empty()) continue;
+    Vec2 at;
+    if (!project(centre, o->transform().position(), range, corner, size, at)) continue;
+    const float s = iconSize * marker->size;
+    gui.texture({at.x - s / 2, at.y - s / 2, s, s}, marker->icon);
+  }
+}
+
+}  // namespace mh

@@ -1,0 +1,33 @@
+#pragma once
+// The minimap: a square in a corner of the screen that shows every marker within `range` units of
+// the object it follows, north up, as the marker's icon. It draws in the GUI pass; hiding its object
+// hides the map.
+#include "engine/core/component.h"
+#include "engine/core/reflect.h"
+
+namespace mh {
+
+class MinimapDisplay : public Component {
+ public:
+  Handle<SceneObject> follow;  // the map's centre (the lion)
+  float range = 40;            // world units from the centre to the map's edge
+  float size = 200;            // pixels
+  float margin = 16;           // from the top right corner
+  float iconSize = 18;         // pixels, for a marker of size 1
+  TextureRef background{"White"};
+
+  void onGui() override;
+
+  template <class D>
+  static void describe(D& d) {
+    d.field("follow", &MinimapDisplay::follow).field("range", &MinimapDisplay::range);
+    d.field("size", &MinimapDisplay::size).field("margin", &MinimapDisplay::margin);
+    d.field("iconSize", &MinimapDisplay::iconSize).field("background", &MinimapDisplay::background);
+  }
+
+  // Where a world position lands on a map of `size` pixels whose top left corner is at `corner`, or
+  // nothing when it is beyond the range.
+  static bool project(Vec3 centre, Vec3 position, float range, Vec2 corner, float size, Vec2& out);
+};
+
+}  // namespace mh

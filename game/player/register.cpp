@@ -1,0 +1,30 @@
+#include "game/player/register.h"
+
+#include "game/player/active_helemt.h"
+#include "game/player/arpg_camera.h"
+#include "game/player/idle_player.h"
+#include "game/player/my_animations.h"
+#include "game/player/my_player_controll.h"
+#include "game/player/player_attributes.h"
+#include "game/player/player_health_bar.h"
+#include "game/player/player_melee.h"
+#include "game/player/player_rotation.h"
+
+namespace mh::game {
+
+void registerPlayerTypes() {
+  auto& types = TypeRegistry::global();
+  types.add<MyPlayerControll>("MyPlayerControll");
+  types.add<MyAnimations>("MyAnimations");
+  types.add<IdlePlayerC>("IdlePlayerC");
+  types.add<MyPlayerRotation>("MyPlayerRotation");
+  types.add<PlayerRotationC>("PlayerRotationC");
+  types.add<PlayerHealthBar>("PlayerHealthBar");
+  types.add<PlayerMelee>("PlayerMelee");
+  types.add<ActiveHelemtC>("ActiveHelemtC");
+  types.add<PlayerAttributes>("PlayerAttributes");
+  types.add<MyPlayer>("MyPlayer");
+  types.add<ARPGcameraC>("ARPGcameraC");
+}
+
+}  // namespace mh::game
