@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   if (!options->command.empty())
     return tools::run(options->command, {options->commandArgs, options->prefs, options->content});
 
-  if (options->headless) return app::runHeadless(*options);
+  // A replay always plays headless: it reproduces a run, it is not played.
+  if (options->headless || !options->replay.empty()) return app::runHeadless(*options);
   return app::runWindowed(*options);
 }

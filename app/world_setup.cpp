@@ -66,6 +66,8 @@ bool setUpWorld(World& world, const Options& options) {
   auto prefs = processPrefs(options);
   if (!prefs) return false;
   world.system<Prefs>().use(std::move(prefs));
+  // --level N plays level N of the map: each map keeps its level under "<map>Level".
+  if (options.level >= 0) world.system<Prefs>().setInt((options.scene.empty() ? "Jungle" : options.scene) + "Level", options.level);
 
   // Built-in sounds with the content's WAV files over them; scene files may name any of them.
   Audio& audio = world.system<Audio>();

@@ -14,7 +14,7 @@ class MinimapDisplay : public Component {
   float size = 200;            // pixels
   float margin = 16;           // from the top right corner
   float iconSize = 18;         // pixels, for a marker of size 1
-  TextureRef background{"White"};
+  TextureRef background{"MinimapBack"};
 
   void onGui() override;
 

@@ -1,5 +1,6 @@
 #include "engine/render/procedural_textures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -178,8 +179,16 @@ std::vector<std::pair<std::string, TextureImage>> makeStandardTextures() {
       {"WolfIcon", {0.55f, 0.55f, 0.58f, 1}, {0.9f, 0.9f, 0.92f, 1}},
   };
   for (const auto& b : badges) t.emplace_back(b.name, badge(b.coat, b.mark));
+  // The minimap's ground: dark, see-through, with a faint rim.
+  t.emplace_back("MinimapBack", paint(
+                                    [](float u, float v) {
+                                      const float edge = std::min(std::min(u, v), std::min(1 - u, 1 - v));
+                                      return edge < 0.03f ? Color{0.85f, 0.8f, 0.55f, 0.8f}
+                                                          : Color{0.08f, 0.16f, 0.07f, 0.6f};
+                                    },
+                                    64));
   for (auto& [name, image] : t)
-    if (name == "White" || name.ends_with("Icon")) image.repeat = false;
+    if (name == "White" || name == "MinimapBack" || name.ends_with("Icon")) image.repeat = false;
   return t;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/render/procedural_models.h"
 #include "engine/render/scene_environment.h"
+#include "engine/render/scene_material.h"
 #include "engine/render/terrain.h"
 #include "engine/render/vegetation.h"
 
@@ -23,6 +24,7 @@ void registerRenderTypes() {
   types.add<BoneAttachment>("BoneAttachment");
   types.add<Terrain>("Terrain");
   types.add<Vegetation>("Vegetation");
+  types.add<SceneMaterial>("SceneMaterial");
   static const bool models = (registerProceduralModels(), true);
   (void)models;
 }

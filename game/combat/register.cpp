@@ -1,5 +1,7 @@
 #include "game/combat/register.h"
 
+#include "game/combat/ai_friend.h"
+#include "game/combat/ai_set.h"
 #include "game/combat/attack_parts.h"
 #include "game/combat/attack_trigger.h"
 #include "game/combat/bullet_flight.h"
@@ -9,7 +11,10 @@
 #include "game/combat/death_body_parts.h"
 #include "game/combat/framework_records.h"
 #include "game/combat/hazards.h"
+#include "game/combat/health_bar.h"
 #include "game/combat/mount.h"
+#include "game/combat/npc_patrolling.h"
+#include "game/combat/show_enemy_health.h"
 #include "game/combat/spawn_pet.h"
 #include "game/combat/spawn_player.h"
 #include "game/combat/status.h"
@@ -44,6 +49,11 @@ void registerCombatTypes() {
   types.add<AttackTriggerC>("AttackTriggerC");
   types.add<MountC>("MountC");
 
+  types.add<NPCPatrollingC>("NPCPatrollingC");
+  types.add<HealthBarC>("HealthBarC");
+  types.add<ShowEnemyHealthC>("ShowEnemyHealthC");
+  types.add<AIsetC>("AIsetC");
+  types.add<AIfriendC>("AIfriendC");
 }
 
 }  // namespace mh::game
