@@ -140,6 +140,15 @@ bool PhysicsImpl::sphereTouches(ColliderState& c, Vec3 center, float radius) {
       const Vec3 axis = w.rotation * Vec3(0, w.half.y, 0);
       return distanceToSegment(center, w.center - axis, w.center + axis) <= radius + w.half.x;
     }
+    case ShapeKind::HeightField:
+      if (c.grid) {
+        // The common query is made by something standing on the ground: a surface point straight
+        // below or above the centre settles it without testing the triangles around it.
+        const HeightGrid& g = *c.grid;
+        if (auto s = sampleHeightGrid(g, center.x, center.z); s && std::abs(center.y - s->height) <= radius) return true;
+        if (center.y - radius > g.origin.y + g.maxHeight) return false;
+      }
+      [[fallthrough]];
     default: {
       if (!c.object) return false;
       probeShape->setUnscaledRadius(std::max(radius, 1e-4f));

@@ -92,7 +92,7 @@ def touch_button(name, caption, input_button, layout, size=22):
 # ---- The map's kinds of animal ---------------------------------------------------------------------
 
 class Kind:
-    def __init__(self, name, health, fights, exp, speed=(2, 6)):
+    def __init__(self, name, health, fights, exp, speed=(2.0, 4.0)):
         self.name, self.health, self.fights, self.exp, self.speed = name, health, fights, exp, speed
 
     @property
@@ -104,7 +104,10 @@ class Kind:
         return "templates/bodies/" + self.name.lower() + ".json"
 
 
-JUNGLE_KINDS = [Kind("Deer", 40, False, 20), Kind("Zebra", 50, False, 25), Kind("Boar", 60, False, 30),
+# Grazers wander a little faster while the lion is near, but slower than it walks, so a patient
+# hunter catches them; buffalo and hyenas turn and fight.
+JUNGLE_KINDS = [Kind("Deer", 40, False, 20, (1.5, 3.0)), Kind("Zebra", 50, False, 25, (1.5, 3.2)),
+                Kind("Boar", 60, False, 30, (1.2, 2.8)),
                 Kind("Buffalo", 110, True, 45), Kind("Hyena", 70, True, 40)]
 
 # (targets as (kind, count), minutes, seconds); index 0 is what a fresh store opens, level n sits at n.
