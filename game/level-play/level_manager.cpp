@@ -28,7 +28,7 @@ std::string kindName(SceneObject* target) {
 
 }  // namespace
 
-LevelManager::Slot LevelManager::slot(int n) {
+LevelManager::Slot LevelManager::targetSlot(int n) {
   switch (n) {
     case 1: return {isTarget1, TargetIcon1.get(), T_1, _saveCount1, Icon1.get(), _counter1.get()};
     case 2: return {isTarget2, TargetIcon2.get(), T_2, _saveCount2, Icon2.get(), _counter2.get()};
@@ -39,14 +39,14 @@ LevelManager::Slot LevelManager::slot(int n) {
 void LevelManager::Reset() {
   Prefs& prefs = world().system<Prefs>();
   for (int n = 1; n <= 3; ++n) {
-    Slot s = slot(n);
+    Slot s = targetSlot(n);
     if (s.used) prefs.set(keys::killCounter(kindName(s.target)), 0);
   }
 }
 
 void LevelManager::Set_SavedOnStart() {
   for (int n = 1; n <= 3; ++n) {
-    Slot s = slot(n);
+    Slot s = targetSlot(n);
     if (!s.used) continue;
     s.key = kindName(s.target);
     if (s.icon) s.icon->object().setActive(true);
@@ -62,7 +62,7 @@ void LevelManager::Func_CounterEnemy() {
   Prefs& prefs = world().system<Prefs>();
   int counts[3];
   for (int n = 1; n <= 3; ++n) {
-    Slot s = slot(n);
+    Slot s = targetSlot(n);
     counts[n - 1] = prefs.get(keys::killCounter(s.key));
     if (s.counter) s.counter->text = std::to_string(counts[n - 1]) + " / " + std::to_string(s.required);
   }

@@ -63,7 +63,7 @@ class LevelManager : public Component {
     Image* icon;
     Text* counter;
   };
-  Slot slot(int n);
+  Slot targetSlot(int n);  // target slot 1, 2 or 3
 };
 
 }  // namespace mh::game

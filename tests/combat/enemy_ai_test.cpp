@@ -92,9 +92,11 @@ TEST_F(EnemyAiTest, ChasesAtFourUnitsASecondAndBitesAtTwo) {
   auto* carrier = bites[0]->get<game::BulletStatusC>();
   EXPECT_EQ(carrier->shooterTag, "Enemy");
   EXPECT_EQ(carrier->shooter.get(), &ai.object());
-  EXPECT_GE(carrier->totalDamage, (20 + 5) * 85 / 100);
-  frames(2);
-  EXPECT_EQ(lionHealth(), 100 - carrier->totalDamage);
+  const int damage = carrier->totalDamage;
+  EXPECT_GE(damage, (20 + 5) * 85 / 100);
+  frames(2);  // the bite lands and goes
+  EXPECT_FALSE(bites[0]);
+  EXPECT_EQ(lionHealth(), 100 - damage);
 }
 
 struct StrikeCase {

@@ -248,6 +248,9 @@ def hud():
             obj("Joystick", rect((0, 1), (0, 1), (40, -40), (190, 190)), image((1, 1, 1, 0.16)),
                 comp("VirtualJoystick", radius=75, knob="HUD/Controls/Joystick/Knob"),
                 children=[obj("Knob", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (76, 76)), image((1, 1, 1, 0.4), hitTest=False))]),
+            # Inside the controls, so it goes with them while paused and once the level is over.
+            button("PauseButton", "II", rect((0, 0), (0, 0), (16, 14), (60, 56)),
+                   [call("GameController", "GameCntroller.Pause")]),
             touch_button("Attack1", "BITE", "Fire1", rect((1, 1), (1, 1), (-40, -40), (120, 120)), 26),
             touch_button("Attack2", "SWIPE", "Fire2", rect((1, 1), (1, 1), (-180, -40), (96, 96))),
             touch_button("Jump", "JUMP", "Jump", rect((1, 1), (1, 1), (-40, -180), (96, 96))),
@@ -272,8 +275,6 @@ def hud():
                  ])
     return obj("HUD", comp("Canvas", referenceResolution=[1280, 720]), comp("MinimapDisplay", follow="Lion"),
                children=[
-                   button("PauseButton", "II", rect((0, 0), (0, 0), (16, 14), (60, 56)),
-                          [call("GameController", "GameCntroller.Pause")]),
                    *targets,
                    label("Time", "03:00", rect((0.5, 0), (0.5, 0), (0, 10), (220, 50)), 42),
                    obj("Progress", rect((0.5, 0), (0.5, 0), (0, 64), (360, 16)), image(dark),

@@ -24,6 +24,12 @@ std::string rounded(Vec3 p) {
   return buffer;
 }
 
+// The game's sides: the characters, whose places tell how a run went. Scenery (trees, walls) only
+// goes into the hash.
+bool isCharacterTag(const std::string& tag) {
+  return tag == "Player" || tag == "Enemy" || tag == "Ally" || tag == "Civilian";
+}
+
 uint64_t fnv1a(const std::string& text, uint64_t hash = 1469598103934665603ull) {
   for (unsigned char c : text) {
     hash ^= c;
@@ -56,7 +62,7 @@ Digest digestOf(World& world) {
     if (o->removing()) continue;
     const std::string place = o->path() + " " + rounded(o->transform().position());
     all.push_back(place + (o->activeInHierarchy() ? "" : " inactive"));
-    if (o->tag != "Untagged" && o->activeInHierarchy()) tagged.push_back("object " + o->tag + " " + place + "\n");
+    if (isCharacterTag(o->tag) && o->activeInHierarchy()) tagged.push_back("object " + o->tag + " " + place + "\n");
   }
   std::sort(tagged.begin(), tagged.end());
   std::sort(all.begin(), all.end());

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/touch_button.h"
 #include "engine/ui/ui.h"
 #include "game/combat/status.h"
 #include "game/level-play/game_controller.h"
@@ -144,8 +145,10 @@ bool HuntBot::howlFree() const {
   if (lion->isStartTimeMagic || lion->isHowling) return false;
   const SceneObject* button = lion->MagicButton.get();
   if (!button) return true;
+  // The lion locks its magic button, whichever kind it is, while the howl recharges.
   const auto* b = button->get<Button>();
-  return uiShown(*button) && (!b || b->interactable);
+  const auto* touch = button->get<TouchButton>();
+  return uiShown(*button) && (!b || b->interactable) && (!touch || touch->interactable);
 }
 
 HuntBot::Controls HuntBot::decide() {
@@ -174,6 +177,7 @@ HuntBot::Controls HuntBot::decide() {
   c.vertical = dist > reach_ + kStopShort && off < kWalkCone ? 1.0f : 0.0f;
   c.attack = dist <= reach_ + kStrikeSlack && off < kStrikeCone && elapsed_ >= nextAttack_;
   c.howl = dist < kHowlRange && elapsed_ >= nextHowl_ && howlFree();
+  c.boost = !lion_->isSpeedUp && elapsed_ >= nextBoost_;
 
   // Headway check: walking for a while without getting anywhere means something is in the way.
   if (c.vertical > 0) {
@@ -224,6 +228,10 @@ void HuntBot::apply(const Controls& c) {
   if (c.howl) {
     tap(game::MyPlayerControll::kHowlButton.data());
     nextHowl_ = elapsed_ + kHowlEvery;
+  }
+  if (c.boost) {
+    tap(game::MyPlayerControll::kBoostButton.data());
+    nextBoost_ = elapsed_ + kBoostEvery;
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The hunting bot: plays the active level of a map scene the way a player would, through the
 // lion's axes and buttons only. Each frame it picks the nearest live animal of a kind the level
-// still asks for, turns towards it ("Mouse X", the swipe), walks up to it ("Vertical"), bites
+// still asks for, turns towards it ("Mouse X", the swipe), runs up to it ("Vertical", with "Boost"
+// switched on, since fleeing animals outpace a walk), bites
 // ("Fire1") once it is within the lion's reach and in front of it, and howls ("Howl") whenever the
 // magic button is free. When the lion makes no headway (a tree in the way) it sidesteps
 // ("Horizontal") for a moment. It stops when the level ends, one way or the other, when its time
@@ -40,6 +41,7 @@ class HuntBot {
   static constexpr float kStuckProgress = 0.3f; // ... and covering less than this is being stuck
   static constexpr double kSidestepTime = 0.6;
   static constexpr float kHowlRange = 12.0f;   // howls only with prey this near
+  static constexpr double kBoostEvery = 0.2;   // the boost toggles: wait to see the last tap land
 
   explicit HuntBot(Session& session);
 
@@ -52,7 +54,7 @@ class HuntBot {
  private:
   struct Controls {
     float vertical = 0, horizontal = 0, turn = 0;
-    bool attack = false, howl = false;
+    bool attack = false, howl = false, boost = false;
   };
 
   bool findLevel(std::string& error);
@@ -81,7 +83,7 @@ class HuntBot {
   float reach_ = kDefaultReach;
 
   double elapsed_ = 0;
-  double nextAttack_ = 0, nextHowl_ = 0, nextRetarget_ = 0;
+  double nextAttack_ = 0, nextHowl_ = 0, nextRetarget_ = 0, nextBoost_ = 0;
   Vec3 walkFrom_{0};
   double walkSince_ = -1;  // < 0: not walking
   double sidestepUntil_ = -1;

@@ -93,7 +93,7 @@ PrefEntry readPref(const json& j) {
   if (kind == "int" && j[2].is_number_integer()) entry.value = j[2].get<int32_t>();
   else if (kind == "float" && j[2].is_number()) entry.value = j[2].get<float>();
   else if (kind == "string" && j[2].is_string()) entry.value = j[2].get<std::string>();
-  else throw Bad{"stored key \"" + entry.key + "\" does not hold a " + kind};
+  else throw Bad{"stored key \"" + entry.key + "\" does not hold " + (kind == "int" ? "an int" : "a " + kind)};
   return entry;
 }
 
