@@ -6,6 +6,7 @@
 #include "app/window_app.h"
 #include "app/world_setup.h"
 #include "engine/core/log.h"
+#include "game/register.h"
 #include "tools/tool.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     std::cerr << "maneholt: cannot open log file " << options->log << "\n";
     return 2;
   }
-  app::registerAllTypes();
+  game::registerAllTypes();
   if (!options->command.empty())
     return tools::run(options->command, {options->commandArgs, options->prefs, options->content});
 

@@ -4,35 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/register.h"
 #include "engine/audio/audio.h"
-#include "engine/audio/register.h"
 #include "engine/audio/sdl_backend.h"
 #include "engine/core/log.h"
-#include "engine/gui/register.h"
-#include "engine/minimap/minimap_marker.h"
-#include "engine/physics/register.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_files.h"
-#include "engine/render/register.h"
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/scene_files.h"
-#include "engine/ui/register.h"
-#include "game/register.h"
 
 namespace mh::app {
-
-void registerAllTypes() {
-  // Each engine module registers its component types here as it lands.
-  registerAnimTypes();
-  registerAudioTypes();
-  registerUiTypes();
-  registerGuiTypes();
-  registerMinimapTypes();
-  registerPhysicsTypes();
-  registerRenderTypes();
-  game::registerGameTypes();
-}
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
-// Makes a world ready for the game: component types registered, scenes and templates read from the
-// content directory, the preferences store opened, and the game's seed applied.
+// Makes a world ready for the game: scenes and templates read from the content directory, the
+// preferences store opened, sounds loaded, and the game's seed applied. Component types are
+// registered once per process with game::registerAllTypes().
 #include "app/options.h"
 #include "engine/core/world.h"
 
 namespace mh::app {
 
-void registerAllTypes();
 // Returns false (after logging why) when the world cannot be made ready.
 bool setUpWorld(World& world, const Options& options);
 

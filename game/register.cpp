@@ -1,5 +1,13 @@
 #include "game/register.h"
 
+#include "engine/anim/register.h"
+#include "engine/audio/register.h"
+#include "engine/gui/register.h"
+#include "engine/minimap/minimap_marker.h"
+#include "engine/physics/register.h"
+#include "engine/render/register.h"
+#include "engine/ui/register.h"
+
 #include "game/combat/register.h"
 #include "game/events/register.h"
 #include "game/level-play/register.h"
@@ -12,6 +20,17 @@ void registerGameTypes() {
   registerCombatTypes();
   registerEventsTypes();
   registerPlayerTypes();
+}
+
+void registerAllTypes() {
+  registerAnimTypes();
+  registerAudioTypes();
+  registerUiTypes();
+  registerGuiTypes();
+  registerMinimapTypes();
+  registerPhysicsTypes();
+  registerRenderTypes();
+  registerGameTypes();
 }
 
 }  // namespace mh::game

@@ -1,17 +1,10 @@
 // The shipped jungle map, loaded from the content directory and played headless for a while.
 #include <gtest/gtest.h>
 
-#include "engine/anim/register.h"
-#include "engine/audio/register.h"
 #include "engine/core/log.h"
-#include "engine/gui/register.h"
-#include "engine/minimap/minimap_marker.h"
-#include "engine/physics/register.h"
 #include "engine/prefs/prefs.h"
-#include "engine/render/register.h"
 #include "engine/scenefile/scene_files.h"
 #include "engine/ui/inspect.h"
-#include "engine/ui/register.h"
 #include "game/combat/status.h"
 #include "game/level-play/game_controller.h"
 #include "game/level-play/level_manager.h"
@@ -24,14 +17,7 @@ namespace {
 class JungleScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    registerAnimTypes();
-    registerAudioTypes();
-    registerUiTypes();
-    registerGuiTypes();
-    registerMinimapTypes();
-    registerPhysicsTypes();
-    registerRenderTypes();
-    game::registerGameTypes();
+    game::registerAllTypes();
     useContentDirectory(world, contentDir());
   }
   World world;
