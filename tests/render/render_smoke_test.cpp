@@ -1,9 +1,10 @@
-// Renders the demo scene with the real binary under a virtual X server (Mesa's software renderer)
-// and checks the picture: not blank, sky, ground and the lion where they belong, and the HUD's texts
-// in the rectangles the scene gives them.
+// Renders the demo scene and the jungle map with the real binary under a virtual X server (Mesa's
+// software renderer) and checks the pictures: not blank, sky, ground and the lion where they belong,
+// and the HUD's texts in the rectangles the scene gives them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/core/world.h"
@@ -11,7 +12,10 @@
 #include "engine/render/demo_scene.h"
 #include "engine/render/png.h"
 #include "engine/render/register.h"
+#include "engine/minimap/minimap_display.h"
+#include "engine/scenefile/scene_files.h"
 #include "engine/ui/ui.h"
+#include "game/register.h"
 #include "tests/support/test_support.h"
 
 namespace mh {
@@ -86,19 +90,25 @@ Layout demoLayout() {
   return l;
 }
 
-TEST(RenderSmoke, TheDemoSceneAndItsHudAreOnScreen) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
-    GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth)";
-  test::TempDir dir;
+// Renders `frames` frames of a scene with the real binary under Xvfb; empty when that fails.
+std::optional<RgbaImage> capture(const std::string& scene, int frames, const test::TempDir& dir) {
   const std::string png = (dir / "frame.png").string();
   // Under the sanitizer build the child's leak report would only list the GL driver's and D-Bus's
   // allocations that outlive exit (they are not ours), so leak checking is left to the unit tests.
   const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' '" MH_BINARY_DIR
-                              "/maneholt' --screenshot '" + png + "' --frames " + std::to_string(kFrames) +
-                              " --scene RenderDemo --quiet --prefs '" + (dir / "prefs.db").string() + "' > '" +
+                              "/maneholt' --screenshot '" + png + "' --frames " + std::to_string(frames) +
+                              " --scene " + scene + " --quiet --prefs '" + (dir / "prefs.db").string() + "' > '" +
                               (dir / "out.txt").string() + "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << "see " << command;
-  auto image = readPng(png);
+  EXPECT_EQ(std::system(command.c_str()), 0) << "see " << command;
+  return readPng(png);
+}
+
+bool haveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
+
+TEST(RenderSmoke, TheDemoSceneAndItsHudAreOnScreen) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth)";
+  test::TempDir dir;
+  auto image = capture("RenderDemo", kFrames, dir);
   ASSERT_TRUE(image);
   const Picture pic(std::move(*image));
   ASSERT_EQ(pic.width(), 1280);
@@ -133,6 +143,38 @@ TEST(RenderSmoke, TheDemoSceneAndItsHudAreOnScreen) {
   const int right = pic.count((x0 + x1) / 2, y0, x1, y1, captionInk);
   EXPECT_GT(right, 150);
   EXPECT_GT(right, pic.count(x0, y0, x0 + 30, y1, captionInk) * 5);
+}
+
+// The jungle map as a player first sees it: the world drawn, and the HUD's countdown and the
+// minimap where the scene and the GUI put them.
+TEST(RenderSmoke, TheJungleAndItsHudAreOnScreen) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth)";
+  test::TempDir dir;
+  auto image = capture("Jungle", kFrames, dir);
+  ASSERT_TRUE(image);
+  const Picture pic(std::move(*image));
+  ASSERT_EQ(pic.width(), 1280);
+  EXPECT_GT(pic.lumaVariance(), 0.005f) << "the frame is (nearly) one colour";
+  const int w = pic.width(), h = pic.height();
+  EXPECT_GT(pic.count(0, h * 3 / 5, w, h, grassGreen), w * h * 2 / 5 / 4) << "no ground at the bottom";
+
+  game::registerAllTypes();
+  World world;
+  useContentDirectory(world, test::contentDir());
+  ASSERT_TRUE(world.loadSceneNow("Jungle"));
+  test::stepFrames(world, kFrames, kDt);
+  auto white = [](Rgb c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; };
+  // The countdown's digits are in its label's rectangle; the same strip just below has none.
+  const ScreenRect t = *world.system<Ui>().rectOf(*world.findPath("HUD/Time"));
+  const int inClock = pic.count(int(t.min.x), int(t.min.y), int(t.max.x), int(t.max.y), white);
+  const int belowClock = pic.count(int(t.min.x), int(t.max.y) + 30, int(t.max.x), int(t.max.y) * 2 + 30, white);
+  EXPECT_GT(inClock, 150) << "no countdown digits at " << t.min.x << "," << t.min.y;
+  EXPECT_GT(inClock, belowClock * 4);
+  // The minimap's dark ground fills its square in the top right corner.
+  auto mapGround = [](Rgb c) { return c.g > c.r && c.g < 0.45f && c.b < 0.4f; };
+  const auto& map = *world.findPath("HUD")->get<MinimapDisplay>();
+  const int x0 = int(w - map.margin - map.size), y0 = int(map.margin);
+  EXPECT_GT(pic.count(x0, y0, x0 + int(map.size), y0 + int(map.size), mapGround), int(map.size * map.size / 3));
 }
 
 }  // namespace
