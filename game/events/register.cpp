@@ -9,6 +9,8 @@ void registerEventsTypes() {
   auto& types = TypeRegistry::global();
   types.add<GlobalConditionC>("GlobalConditionC");
   types.add<DontDestroyOnloadC>("DontDestroyOnloadC");
+  types.add<KeepOneAcrossLoads>("KeepOneAcrossLoads");
+  types.add<LoadSceneOnStart>("LoadSceneOnStart");
   types.add<MinimapOnOffC>("MinimapOnOffC");
   types.add<FullScreenOption>("FullScreenOption");
   types.add<KeyShortcut>("KeyShortcut");

@@ -6,6 +6,19 @@
 
 namespace mh::game {
 
+void KeepOneAcrossLoads::onCreated() {
+  for (const auto& o : world().objects())
+    if (o.get() != &object() && o->name == object().name && o->keptAcrossLoads() && !o->removing()) {
+      world().remove(object());
+      return;
+    }
+  object().keepAcrossLoads();
+}
+
+void LoadSceneOnStart::onFirstFrame() {
+  if (!scene.empty()) world().loadScene(scene);
+}
+
 void MinimapOnOffC::OnOffCamera() {
   if (SceneObject* cam = minimapCam.get()) cam->setActive(!cam->activeSelf());
 }

@@ -15,6 +15,24 @@ class DontDestroyOnloadC : public Component {
   static void describe(D&) {}
 };
 
+// Keeps the first object of its name across scene loads; a later one (the same scene loaded again,
+// a level restarted) removes itself, so the music player is never doubled.
+class KeepOneAcrossLoads : public Component {
+ public:
+  void onCreated() override;
+  template <class D>
+  static void describe(D&) {}
+};
+
+// Loads another scene on its first frame: a scene that stands in for one not built yet.
+class LoadSceneOnStart : public Component {
+ public:
+  std::string scene;
+  void onFirstFrame() override;
+  template <class D>
+  static void describe(D& d) { d.field("scene", &LoadSceneOnStart::scene); }
+};
+
 class MinimapOnOffC : public Component {
  public:
   Handle<SceneObject> minimapCam;

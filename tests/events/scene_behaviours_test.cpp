@@ -36,6 +36,35 @@ TEST_F(SceneBehavioursTest, KeptObjectSurvivesASceneLoad) {
   EXPECT_EQ(world.find("Level"), nullptr);
 }
 
+TEST_F(SceneBehavioursTest, ReloadingASceneKeepsOneMusicPlayer) {
+  world.scenes().add("Map", [](World& w, std::string&) {
+    w.create("Music Source").add<KeepOneAcrossLoads>();
+    return true;
+  });
+  ASSERT_TRUE(world.loadSceneNow("Map"));
+  Handle<SceneObject> first(world.find("Music Source"));
+  ASSERT_TRUE(world.loadSceneNow("Map"));
+  world.step(1.0f / 60);
+  int players = 0;
+  for (auto& o : world.objects()) players += o->name == "Music Source";
+  EXPECT_EQ(players, 1);
+  EXPECT_TRUE(first);  // the one carried over stays
+}
+
+TEST_F(SceneBehavioursTest, StandInSceneLoadsTheSceneItNames) {
+  world.scenes().add("Menu", [](World& w, std::string&) {
+    w.create("Redirect").add<LoadSceneOnStart>().scene = "Map";
+    return true;
+  });
+  world.scenes().add("Map", [](World& w, std::string&) {
+    w.create("Lion");
+    return true;
+  });
+  world.loadScene("Menu");
+  stepFrames(world, 2);
+  EXPECT_EQ(world.sceneName(), "Map");
+}
+
 TEST_F(SceneBehavioursTest, MKeyTogglesTheMinimapAndF5SwitchesFullScreenBackAndForth) {
   SceneObject& map = world.create("MinimapCamera");
   SceneObject& hud = world.create("HUD");

@@ -358,7 +358,7 @@ def jungle():
 
     scene = {"objects": [
         obj("Music Source", comp("AudioSource", clip="music", loop=True, playOnEnable=True, outputGroup="Music",
-                                 volume=0.7), comp("DontDestroyOnloadC")),
+                                 volume=0.7), comp("KeepOneAcrossLoads")),
         obj("Environment", comp("SceneEnvironment", fogDensity=0.008), comp("Light"),
             comp("SceneMaterial", material="JungleGround", mainTexture="JungleGround"), rot=(48, -35, 0)),
         obj("Terrain", comp("Terrain", seed=7, columns=121, rows=121, cellSize=2, heightScale=12, flatCentre=72,
@@ -391,5 +391,13 @@ def jungle():
     write("scenes/Jungle.json", scene)
 
 
+def stand_ins():
+    """Scenes the level panels lead to until the menus are built: each goes back to the jungle map
+    (Next has already stored the following level)."""
+    for name in ["MainMenu", "JungleLevelSelection"]:
+        write("scenes/%s.json" % name, {"objects": [obj("Redirect", comp("LoadSceneOnStart", scene="Jungle"))]})
+
+
 if __name__ == "__main__":
     jungle()
+    stand_ins()
