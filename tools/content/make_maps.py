@@ -72,8 +72,11 @@ def label(name, value, layout, size=24, color=(1, 1, 1, 1), align="Centre", acti
     return obj(name, layout, text(value, size, color, align), active=active)
 
 
+CLICK = {"target": "UI Sound", "call": "AudioSource.playOneShot", "arg": "click"}
+
+
 def button(name, caption, layout, calls, color=(0.95, 0.72, 0.2, 1)):
-    return obj(name, layout, image(color), comp("Button", onClick=calls),
+    return obj(name, layout, image(color), comp("Button", onClick=[CLICK] + calls),
                children=[label("Label", caption, stretch(), 26, (0.12, 0.08, 0.02, 1))])
 
 
@@ -155,21 +158,33 @@ def body_template(kind):
                              comp("ClipAnimation", model=kind.name, clip="Dead"))])
 
 
+def sound_effect(path, name, clip, seconds):
+    """A template that plays one sound where it is copied and then goes."""
+    write(path, obj(name, comp("AudioSource", clip=clip, playOnEnable=True, outputGroup="SFX"),
+                    comp("DestroyObjectC", duration=seconds)))
+
+
 def attack_templates():
     popup = "templates/effects/damage_popup.json"
     write(popup, obj("DamagePopup", comp("DamagePopupC")))
+    sound_effect("templates/effects/bite_hit.json", "BiteHit", "bite", 1.0)
+    sound_effect("templates/effects/hit.json", "Hit", "hit", 1.0)
+    sound_effect("templates/effects/howl.json", "HowlCall", "howl", 3.0)
     write("templates/attacks/lion_bite.json",
           obj("LionBite", comp("SphereCollider", isTrigger=True, radius=1.4),
-              comp("BulletStatusC", damage=22, damageMax=36, variance=10, criticalChance=10, Popup=popup, flinch=True),
+              comp("BulletStatusC", damage=22, damageMax=36, variance=10, criticalChance=10, Popup=popup, flinch=True,
+                   hitEffect="templates/effects/bite_hit.json"),
               comp("PlayerMelee", damageMin=[22, 26, 30], damageMax=[36, 42, 48], drainHp=[0, 0, 0]),
               comp("DestroyObjectC", duration=0.15)))
     write("templates/attacks/animal_bite.json",
           obj("AnimalBite", comp("SphereCollider", isTrigger=True, radius=1.3),
-              comp("BulletStatusC", damage=6, damageMax=11, variance=10, shooterTag="Enemy", Popup=popup),
+              comp("BulletStatusC", damage=6, damageMax=11, variance=10, shooterTag="Enemy", Popup=popup,
+                   hitEffect="templates/effects/hit.json"),
               comp("DestroyObjectC", duration=0.15)))
     write("templates/attacks/wolf_bite.json",
           obj("WolfBite", comp("SphereCollider", isTrigger=True, radius=1.3),
-              comp("BulletStatusC", damage=14, damageMax=24, variance=10, shooterTag="Player", Popup=popup),
+              comp("BulletStatusC", damage=14, damageMax=24, variance=10, shooterTag="Player", Popup=popup,
+                   hitEffect="templates/effects/bite_hit.json"),
               comp("DestroyObjectC", duration=0.15)))
     write("templates/wolf.json",
           obj("Wolf",
@@ -194,7 +209,7 @@ def lion(hats):
                comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.5, height=1.8),
                comp("MyPlayerControll", RunSpeed=8, WalkSpeed=4, mainModel="Lion/Model", Attack2="Attack2",
                     JumpHeight=4, melee="templates/attacks/lion_bite.json", AttackPoint="Lion/AttackPoint", str=10,
-                    MagicWolf="templates/wolf.json", WolfGenPos="Lion/WolfSpot",
+                    MagicWolf="templates/wolf.json", WolfGenPos="Lion/WolfSpot", WolfGenParticales="templates/effects/howl.json",
                     _txtTotalMagic="HUD/Controls/MagicButton/Time", MagicButton="HUD/Controls/MagicButton"),
                comp("AttackTriggerC"),
                comp("MinimapMarker", icon="LionIcon", size=1.3),
@@ -359,6 +374,7 @@ def jungle():
     scene = {"objects": [
         obj("Music Source", comp("AudioSource", clip="music", loop=True, playOnEnable=True, outputGroup="Music",
                                  volume=0.7), comp("KeepOneAcrossLoads")),
+        obj("UI Sound", comp("AudioSource", outputGroup="SFX")),
         obj("Environment", comp("SceneEnvironment", fogDensity=0.008), comp("Light"),
             comp("SceneMaterial", material="JungleGround", mainTexture="JungleGround"), rot=(48, -35, 0)),
         obj("Terrain", comp("Terrain", seed=7, columns=121, rows=121, cellSize=2, heightScale=12, flatCentre=72,
