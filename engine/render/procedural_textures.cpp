@@ -179,6 +179,13 @@ std::vector<std::pair<std::string, TextureImage>> makeStandardTextures() {
       {"WolfIcon", {0.55f, 0.55f, 0.58f, 1}, {0.9f, 0.9f, 0.92f, 1}},
   };
   for (const auto& b : badges) t.emplace_back(b.name, badge(b.coat, b.mark));
+  // Flat colours for bars and frames drawn in the immediate-mode GUI, which draws textures untinted.
+  const struct {
+    const char* name;
+    Color color;
+  } flats[] = {{"BarFrame", {0.05f, 0.07f, 0.05f, 0.7f}}, {"BarRed", {0.85f, 0.18f, 0.14f, 1}},
+               {"BarBlue", {0.2f, 0.45f, 0.95f, 1}}, {"BarGreen", {0.35f, 0.85f, 0.3f, 1}}};
+  for (const auto& f : flats) t.emplace_back(f.name, paint([c = f.color](float, float) { return c; }, 4));
   // The minimap's ground: dark, see-through, with a faint rim.
   t.emplace_back("MinimapBack", paint(
                                     [](float u, float v) {
@@ -188,7 +195,8 @@ std::vector<std::pair<std::string, TextureImage>> makeStandardTextures() {
                                     },
                                     64));
   for (auto& [name, image] : t)
-    if (name == "White" || name == "MinimapBack" || name.ends_with("Icon")) image.repeat = false;
+    if (name == "White" || name == "MinimapBack" || name.ends_with("Icon") || name.starts_with("Bar"))
+      image.repeat = false;
   return t;
 }
 

@@ -288,7 +288,12 @@ def hud():
                          children=[obj("Fill", stretch(3), image((0.95, 0.8, 0.2, 1))),
                                    label("Number", "100", stretch(), 16)]),
                  ])
-    return obj("HUD", comp("Canvas", referenceResolution=[1280, 720]), comp("MinimapDisplay", follow="Lion"),
+    # The lion's status panel (level, health, mana, experience), drawn in the GUI between the joystick
+    # and the action buttons.
+    status = comp("HealthBarC", maxHpBar="BarFrame", hpBar="BarRed", mpBar="BarBlue", expBar="BarGreen",
+                  player="Lion", maxHpBarPosition=[250, 596], hpBarPosition=[382, 610], mpBarPosition=[382, 633],
+                  expBarPosition=[382, 656], levelPosition=[256, 640], maxHpBarWidth=300, maxHpBarHeigh=100)
+    return obj("HUD", comp("Canvas", referenceResolution=[1280, 720]), comp("MinimapDisplay", follow="Lion"), status,
                children=[
                    *targets,
                    label("Time", "03:00", rect((0.5, 0), (0.5, 0), (0, 10), (220, 50)), 42),
