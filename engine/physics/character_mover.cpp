@@ -1,18 +1,23 @@
 // Collide-and-slide for the character mover.
 //
-// A move first looks at what the broadphase finds around the capsule's path. When that is only
-// ground it can read directly (height fields, and level boxes it stands wholly on) the move is
-// worked out from the ground's height, with no sweep at all: the common case of a character walking
-// on terrain with nobody near. Anything else gets the general move of three capsule sweeps: up by
-// the step height, across with sliding, and down again onto the ground.
+// A move first looks at what the broadphase finds around the capsule's path. Ground it can read
+// directly (height fields, and level boxes it stays wholly over) is sampled rather than swept
+// against. When that is all there is, the move is worked out from the ground's height alone: the
+// common case of a character walking with nobody near. Anything else gets the general move of three
+// capsule sweeps against what is near (up by the step height, across with sliding, and down again),
+// after which the capsule is put on the sampled ground. Other upright capsules, most often other
+// movers, are swept against exactly rather than with the general convex sweep.
 #include "engine/physics/character_mover.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/capsule_sweep.h"
 #include "engine/physics/internal.h"
 #include "engine/physics/physics.h"
 
@@ -31,12 +36,29 @@ struct Move {
   float step;
   float cosLimit;
   bool wasGrounded;
-  bool sweepTerrain = true;  // false: sweeps leave height fields out, the ground is sampled instead
+  bool sampleGround = false;  // sweeps leave out the ground that is sampled instead
 };
 
-bool isTerrain(const btCollisionObject* o) {
+// What the broadphase found around the current move.
+struct Surroundings {
+  std::vector<const btCollisionObject*> solid;     // everything sweeps may meet
+  std::vector<const btCollisionObject*> blockers;  // the same less the sampled ground
+  std::vector<const btCollisionObject*> ground;    // height fields and floors
+  std::vector<const HeightGrid*> fields;
+  std::vector<float> floorTops;  // level boxes the capsule stays over wherever this move takes it
+};
+thread_local Surroundings near;
+
+bool isSampledGround(const btCollisionObject* o) {
+  return std::find(near.ground.begin(), near.ground.end(), o) != near.ground.end();
+}
+
+// A standalone capsule standing upright, which sweeps meet exactly.
+const ColliderState* uprightCapsule(const btCollisionObject* o) {
   const ColliderState* s = PhysicsImpl::standaloneOf(o);
-  return s && s->grid;
+  if (!s || s->owner->kind() != ShapeKind::Capsule) return nullptr;
+  if (s->upright) return s;
+  return std::abs((s->world.rotation * Vec3(0, 1, 0)).y) > 0.99999f ? s : nullptr;
 }
 
 struct SweepHit {
@@ -47,17 +69,8 @@ struct SweepHit {
 
 struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
   MoverSweep(const btVector3& from, const btVector3& to) : ClosestConvexResultCallback(from, to) {}
-  const Move* move = nullptr;
   btVector3 direction;
 
-  // Decided before the narrow phase: testing the mover's own capsule is what makes sweeps slow.
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o == move->self.object.get()) return false;
-    if (proxy->m_collisionFilterGroup & (group::Trigger | group::Inert)) return false;
-    if (!move->sweepTerrain && isTerrain(o)) return false;
-    return !move->impl.ignoredWith(*move->self.owner, o);
-  }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     const btVector3 n = normalInWorldSpace
                             ? r.m_hitNormalLocal
@@ -68,22 +81,29 @@ struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
   }
 };
 
-// Everything the broadphase found around the current move; sweeps test only these.
-thread_local std::vector<const btCollisionObject*> nearby;
-
+// Sweeps test only what was found near, never the mover's own capsule: testing that is what makes
+// general sweeps slow.
 bool sweep(const Move& m, Vec3 from, Vec3 motion, SweepHit& hit) {
   const float len = glm::length(motion);
   if (len < 1e-6f) return false;
   const btTransform a(btQuaternion::getIdentity(), toBt(from));
   const btTransform b(btQuaternion::getIdentity(), toBt(from + motion));
   MoverSweep cb(a.getOrigin(), b.getOrigin());
-  cb.move = &m;
   cb.direction = toBt(motion / len);
   const auto* capsule = static_cast<const btConvexShape*>(m.self.shape.get());
-  for (const btCollisionObject* o : nearby)
-    if (cb.needsCollision(const_cast<btCollisionObject*>(o)->getBroadphaseHandle()))
-      btCollisionWorld::objectQuerySingle(capsule, a, b, const_cast<btCollisionObject*>(o), o->getCollisionShape(),
-                                          o->getWorldTransform(), cb, 0);
+  const UprightCapsule self{from, m.radius, m.halfSegment};
+  for (const btCollisionObject* o : m.sampleGround ? near.blockers : near.solid) {
+    if (const ColliderState* s = uprightCapsule(o)) {
+      const auto c = sweepUprightCapsules(self, motion, {s->world.center, s->world.half.x, s->world.half.y});
+      if (c && c->fraction < cb.m_closestHitFraction) {
+        btCollisionWorld::LocalConvexResult r(o, nullptr, toBt(c->normal), toBt(c->point), c->fraction);
+        cb.addSingleResult(r, true);
+      }
+      continue;
+    }
+    btCollisionWorld::objectQuerySingle(capsule, a, b, const_cast<btCollisionObject*>(o), o->getCollisionShape(),
+                                        o->getWorldTransform(), cb, 0);
+  }
   if (!cb.hasHit()) return false;
   hit.fraction = cb.m_closestHitFraction;
   hit.normal = glm::normalize(toVec(cb.m_hitNormalWorld));
@@ -97,7 +117,7 @@ struct FaceRay : btCollisionWorld::ClosestRayResultCallback {
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (o == move->self.object.get()) return false;
-    if (!move->sweepTerrain && isTerrain(o)) return false;
+    if (move->sampleGround && isSampledGround(o)) return false;
     return !(proxy->m_collisionFilterGroup & (group::Trigger | group::Inert));
   }
 };
@@ -146,15 +166,32 @@ struct Nearby : btBroadphaseAabbCallback {
   }
 };
 
-bool level(Quat q) { return std::abs(q.w) > 0.99999f; }
+// Turned about the vertical axis only, so its top face stays level.
+bool level(Quat q) { return std::abs(q.x) < 1e-5f && std::abs(q.z) < 1e-5f; }
 
-// The height fields near the current move, for sampling the ground.
-thread_local std::vector<const HeightGrid*> nearFields;
+// The top of a level box if the capsule, standing on or above it, stays over that face wherever a
+// move of `across` (horizontal length) from `start` can take it.
+std::optional<float> floorTop(const ColliderState& box, Vec3 start, float feet, float radius, float across) {
+  if (box.upright || box.owner->kind() != ShapeKind::Box || !level(box.world.rotation)) return std::nullopt;
+  const WorldShape& w = box.world;
+  const float top = w.center.y + w.half.y;
+  const Vec3 local = glm::inverse(w.rotation) * (start - w.center);
+  const float margin = radius + across;
+  if (feet < top - 1e-3f || std::abs(local.x) > w.half.x - margin || std::abs(local.z) > w.half.z - margin)
+    return std::nullopt;
+  return top;
+}
 
-// Highest ground any near height field offers the capsule at (x, z), as a height for its feet.
-bool fieldGround(const Move& m, float x, float z, float& ground, Vec3& normal) {
+// Highest sampled ground under the capsule at (x, z), as a height for its feet.
+bool groundAt(const Move& m, float x, float z, float& ground, Vec3& normal) {
   bool found = false;
-  for (const HeightGrid* g : nearFields) {
+  for (float top : near.floorTops)
+    if (!found || top > ground) {
+      ground = top;
+      normal = Vec3(0, 1, 0);
+      found = true;
+    }
+  for (const HeightGrid* g : near.fields) {
     auto s = sampleHeightGrid(*g, x, z);
     if (!s) continue;
     // A sphere resting on a plane touches it below its center, not at its lowest point.
@@ -170,9 +207,49 @@ bool fieldGround(const Move& m, float x, float z, float& ground, Vec3& normal) {
 
 bool strideFits(float horizontal) {
   // A long stride could pass over a ridge between two samples.
-  for (const HeightGrid* g : nearFields)
+  for (const HeightGrid* g : near.fields)
     if (horizontal > 0.5f * std::min(g->cellX, g->cellZ)) return false;
   return true;
+}
+
+// Sorts what is near the move into ground to sample and things to sweep against.
+void survey(const Move& m, Vec3 start, Vec3 d) {
+  const float r = m.radius, hh = m.halfSegment;
+  const Vec3 target = start + d;
+  const float across = std::hypot(d.x, d.z);
+  // Room for the step up, the way down, and a slope slid up on the way.
+  const Vec3 reach(r + kSkin, hh + r + m.step + kSkin + across, r + kSkin);
+  thread_local Nearby query;
+  query.found.clear();
+  query.self = m.self.object.get();
+  query.min = toBt(glm::min(start, target) - reach);
+  query.max = toBt(glm::max(start, target) + reach);
+  m.impl.broadphase.aabbTest(query.min, query.max, query);
+
+  near.solid.clear();
+  near.blockers.clear();
+  near.ground.clear();
+  near.fields.clear();
+  near.floorTops.clear();
+  const float feet = start.y - hh - r;
+  for (const btCollisionObject* o : query.found) {
+    if (m.impl.ignoredWith(*m.self.owner, o)) continue;
+    near.solid.push_back(o);
+    const ColliderState* g = PhysicsImpl::standaloneOf(o);
+    if (g && g->grid) {
+      near.fields.push_back(g->grid.get());
+      near.ground.push_back(o);
+      continue;
+    }
+    if (g) {
+      if (auto top = floorTop(*g, start, feet, r, across)) {
+        near.floorTops.push_back(*top);
+        near.ground.push_back(o);
+        continue;
+      }
+    }
+    near.blockers.push_back(o);  // bodies, other movers, walls, meshes
+  }
 }
 
 enum class GroundMove { Done, Blockers, RoughTerrain };
@@ -180,51 +257,14 @@ enum class GroundMove { Done, Blockers, RoughTerrain };
 // The move worked out from ground heights alone. Blockers: something near needs sweeps;
 // RoughTerrain: the terrain itself does (a cliff, a long stride).
 GroundMove groundMove(const Move& m, Vec3 start, Vec3 d, Vec3& end, CollisionFlags& flags) {
-  const float r = m.radius, hh = m.halfSegment;
+  survey(m, start, d);
+  if (!near.blockers.empty()) return GroundMove::Blockers;
+  if (!strideFits(std::hypot(d.x, d.z))) return GroundMove::RoughTerrain;
   const Vec3 target = start + d;
-  // Room for the step up, the way down, and a slope slid up on the way.
-  const Vec3 reach(r + kSkin, hh + r + m.step + kSkin + std::hypot(d.x, d.z), r + kSkin);
-  thread_local Nearby near;
-  near.found.clear();
-  near.self = m.self.object.get();
-  near.min = toBt(glm::min(start, target) - reach);
-  near.max = toBt(glm::max(start, target) + reach);
-  m.impl.broadphase.aabbTest(near.min, near.max, near);
-  nearby = near.found;
-
-  const float startFeet = start.y - hh - r;
+  const float startFeet = start.y - m.halfSegment - m.radius;
   float ground = kNoGround;
   Vec3 normal(0, 1, 0);
-  bool blockers = false;
-  nearFields.clear();
-  for (const btCollisionObject* o : near.found) {
-    if (m.impl.ignoredWith(*m.self.owner, o)) continue;
-    const ColliderState* g = PhysicsImpl::standaloneOf(o);
-    if (g && g->grid) {
-      nearFields.push_back(g->grid.get());
-      continue;
-    }
-    if (g && !g->upright && g->owner->kind() == ShapeKind::Box && level(g->world.rotation)) {
-      const WorldShape& w = g->world;
-      const float top = w.center.y + w.half.y;
-      auto over = [&](Vec3 p) {
-        return std::abs(p.x - w.center.x) <= w.half.x - r && std::abs(p.z - w.center.z) <= w.half.z - r;
-      };
-      if (over(start) && over(target) && startFeet >= top - 1e-3f) {
-        if (top > ground) ground = top;
-        continue;
-      }
-    }
-    blockers = true;  // bodies, other movers, walls, meshes
-  }
-  if (blockers) return GroundMove::Blockers;
-  if (!strideFits(std::hypot(d.x, d.z))) return GroundMove::RoughTerrain;
-  float fieldHeight;
-  Vec3 fieldNormal;
-  if (fieldGround(m, target.x, target.z, fieldHeight, fieldNormal) && fieldHeight > ground) {
-    ground = fieldHeight;
-    normal = fieldNormal;
-  }
+  groundAt(m, target.x, target.z, ground, normal);
 
   float feet = startFeet + d.y;
   flags = CollisionFlags::None;
@@ -239,18 +279,18 @@ GroundMove groundMove(const Move& m, Vec3 start, Vec3 d, Vec3& end, CollisionFla
       flags = canStand ? CollisionFlags::Below : CollisionFlags::Sides;
     }
   }
-  end = Vec3(target.x, feet + r + hh, target.z);
+  end = Vec3(target.x, feet + m.radius + m.halfSegment, target.z);
   return GroundMove::Done;
 }
 
-// After sweeping past the blockers with the terrain left out, puts the capsule on the terrain.
-// False when the terrain is too rough for that and the move must sweep against it too.
-bool settleOnTerrain(const Move& m, Vec3 start, Vec3 d, Vec3& end, CollisionFlags& flags) {
-  if (nearFields.empty()) return true;
+// After sweeping past the blockers with the sampled ground left out, puts the capsule on that
+// ground. False when the ground is too rough for that and the move must sweep against it too.
+bool settleOnGround(const Move& m, Vec3 start, Vec3 d, Vec3& end, CollisionFlags& flags) {
+  if (near.ground.empty()) return true;
   if (!strideFits(std::hypot(end.x - start.x, end.z - start.z))) return false;
   float ground;
   Vec3 normal;
-  if (!fieldGround(m, end.x, end.z, ground, normal)) return true;
+  if (!groundAt(m, end.x, end.z, ground, normal)) return true;
   const float startFeet = start.y - m.halfSegment - m.radius;
   float feet = end.y - m.halfSegment - m.radius;
   const bool canStand = normal.y >= m.cosLimit;
@@ -372,11 +412,11 @@ CollisionFlags CharacterMover::move(Vec3 displacement) {
   const GroundMove ground = groundMove(m, start, displacement, end, flags);
   bool done = ground == GroundMove::Done;
   if (ground == GroundMove::Blockers) {
-    // Sweep only against the blockers found near; the terrain is sampled.
+    // Sweep only against the blockers found near; the ground is sampled.
     Move aside = m;
-    aside.sweepTerrain = false;
+    aside.sampleGround = true;
     end = sweepMove(aside, start, displacement, true, flags);
-    done = settleOnTerrain(m, start, displacement, end, flags);
+    done = settleOnGround(m, start, displacement, end, flags);
   }
   if (!done) end = sweepMove(m, start, displacement, true, flags);
 

@@ -165,15 +165,18 @@ void PhysicsImpl::placeObject(ColliderState& c, Vec3 position, Quat rotation) {
   const bool level = c.upright || c.grid;
   const Quat r = level ? Quat(1, 0, 0, 0) : rotation;
   const Vec3 p = position + (level ? c.offset : rotation * c.offset);
+  btTransform placed(toBt(r), toBt(p));
   if (c.grid) {
     c.grid->origin = p;
     const HeightGrid& g = *c.grid;
     const Vec3 mid((g.columns - 1) * g.cellX / 2, (g.minHeight + g.maxHeight) / 2, (g.rows - 1) * g.cellZ / 2);
-    c.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(p + mid)));
-  } else {
-    c.object->setWorldTransform(btTransform(toBt(r), toBt(p)));
+    placed = btTransform(btQuaternion::getIdentity(), toBt(p + mid));
   }
-  if (c.inWorld) dynamics.updateSingleAabb(c.object.get());
+  // A mover that only turned keeps its pose in Bullet: its bounds need no update.
+  if (!(c.inWorld && placed == c.object->getWorldTransform())) {
+    c.object->setWorldTransform(placed);
+    if (c.inWorld) dynamics.updateSingleAabb(c.object.get());
+  }
   c.world.center = p;
   c.world.rotation = r;
 }

@@ -64,6 +64,63 @@ TEST(CharacterMover, DoesNotPassAThinWallAtThirtyUnitsPerSecond) {
   EXPECT_GT(m.object().transform().position().x, 2.4f);
 }
 
+// Two movers walk side by side, so close that each always has the other near, across a long box
+// turned about the vertical axis: a low one they walk onto and off again, a taller one that stops
+// them at its side.
+TEST(CharacterMover, WalksOntoAndOffATurnedBoxOrIsStoppedByItsSideWithAnotherAlongside) {
+  for (float height : {0.2f, 0.5f}) {
+    SCOPED_TRACE(height);
+    World world;
+    floorBox(world);
+    const Vec3 half(3, height / 2, 0.8f);
+    SceneObject& block = box(world, "Block", {4, height / 2, 0}, 2.0f * half);
+    block.transform().setEulerAngles({0, 60, 0});
+    // 1.02 apart: the bounds of each reach the other's, so neither move is worked out from the
+    // ground alone.
+    CharacterMover& a = mover(world, "A", {0, 0, 0});
+    CharacterMover& b = mover(world, "B", {0, 0, 1.02f});
+    const bool climbs = height < a.stepOffset;
+    for (int i = 0; i < 160; ++i) {
+      a.move({0.05f, 0, 0});
+      b.move({0.05f, 0, 0});
+      world.step(kFrame);
+      for (CharacterMover* m : {&a, &b}) {
+        const Vec3 p = m->object().transform().position();
+        ASSERT_TRUE(m->isGrounded()) << m->object().name << " at " << p.x;
+        // Where the axis is over the top face the feet are on it; clear of the box, on the floor.
+        const Vec3 local = glm::inverse(block.transform().rotation()) * (p - block.transform().position());
+        const float clear =
+            std::hypot(std::max(std::abs(local.x) - half.x, 0.0f), std::max(std::abs(local.z) - half.z, 0.0f));
+        const bool over = std::abs(local.x) < half.x - 0.05f && std::abs(local.z) < half.z - 0.05f;
+        if (over) {
+          EXPECT_NEAR(p.y, height, 0.02f) << m->object().name << " at " << p.x;
+        } else if (clear > m->radius + 0.05f) {
+          EXPECT_NEAR(p.y, 0, 0.02f) << m->object().name << " at " << p.x;
+        } else if (climbs && clear > 0.05f && clear < m->radius - 0.05f) {
+          // Axis past the edge: the round end rests on the edge.
+          const float r = m->radius;
+          const float onEdge = height - r + std::sqrt(r * r - clear * clear);
+          EXPECT_NEAR(p.y, std::max(onEdge, 0.0f), 0.02f) << m->object().name << " at " << p.x;
+        }
+        // Sliding along a side it may sink into it by a hair, never further.
+        if (!climbs) {
+          EXPECT_GT(clear, m->radius - 0.02f) << m->object().name << " in the side at " << p.x;
+        }
+      }
+    }
+    for (CharacterMover* m : {&a, &b}) {
+      const Vec3 p = m->object().transform().position();
+      if (climbs) {
+        EXPECT_NEAR(p.x, 8, 0.05f);  // over and off, never held up
+        EXPECT_NEAR(p.y, 0, 0.02f);
+      } else {
+        EXPECT_LT(p.x, 5);  // held up by the side, sliding along it (clear of it, checked above)
+        EXPECT_NEAR(p.y, 0, 0.02f);
+      }
+    }
+  }
+}
+
 // A hill: flat, a walkable slope up, a plateau, then a cliff far too steep to walk.
 HeightFieldCollider& hill(World& world) {
   auto& h = world.create("Hill").add<HeightFieldCollider>();
