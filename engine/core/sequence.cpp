@@ -36,7 +36,6 @@ void SequenceScheduler::add(std::coroutine_handle<Sequence::promise_type> run, S
 }
 
 void SequenceScheduler::resumeReady(const FrameTime& now) {
-  constexpr double kSlack = FrameTime::kSlack;
   // Runs that start waiting while others resume are kept for a later frame.
   const size_t count = runs_.size();
   std::vector<Run> ready;
@@ -46,8 +45,8 @@ void SequenceScheduler::resumeReady(const FrameTime& now) {
     bool over = false;
     if (r.frame < now.frame) {
       switch (r.wait.kind) {
-        case SequenceWait::Kind::ScaledSeconds: over = now.time + kSlack >= r.due; break;
-        case SequenceWait::Kind::RealSeconds: over = now.unscaledTime + kSlack >= r.due; break;
+        case SequenceWait::Kind::ScaledSeconds: over = now.time + FrameTime::kSlack >= r.due; break;
+        case SequenceWait::Kind::RealSeconds: over = now.unscaledTime + FrameTime::kSlack >= r.due; break;
         case SequenceWait::Kind::NextFrame: over = true; break;
         case SequenceWait::Kind::Condition: over = r.wait.condition(); break;
       }
