@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/world_setup.h"
@@ -47,6 +49,14 @@ struct Window {
 bool openWindow(Window& w, bool vsync) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::cerr << "maneholt: cannot start SDL: " << SDL_GetError() << "\n";
+    return false;
+  }
+  // Without a display SDL falls back to drawing off screen, which would leave a game running that
+  // nobody can see; say so instead, unless that driver was asked for on purpose.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+    std::cerr << "maneholt: no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?); "
+                 "use --headless to run without one\n";
     return false;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
