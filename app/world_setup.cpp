@@ -51,7 +51,7 @@ bool setUpWorld(World& world, const Options& options) {
 
   // Built-in sounds with the content's WAV files over them; scene files may name any of them.
   Audio& audio = world.system<Audio>();
-  audio.loadSounds(std::filesystem::path(options.content.empty() ? MH_CONTENT_DIR : options.content) / "sounds");
+  audio.loadSounds(content / "sounds");
   for (const std::string& name : audio.clips().names()) AssetCatalog::global().add(AssetKind::Sound, name);
   if (!options.headless) {  // headless runs keep the recording back end: no sound device needed
     std::string error;

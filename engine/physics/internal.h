@@ -120,6 +120,17 @@ struct ContactPair {
   bool sameKey(const ContactPair& o) const { return a == o.a && b == o.b; }
 };
 
+// Every collision object whose bounds meet the box [min, max], as the broadphase knows them.
+struct AabbOverlaps : btBroadphaseAabbCallback {
+  btVector3 min, max;
+  std::vector<btCollisionObject*> found;
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax))
+      found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+};
+
 struct PairHash {
   size_t operator()(const std::pair<uint64_t, uint64_t>& p) const {
     return std::hash<uint64_t>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);

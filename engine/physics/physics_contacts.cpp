@@ -31,16 +31,6 @@ void sortUnique(std::vector<ContactPair>& v) {
           v.end());
 }
 
-struct Candidates : btBroadphaseAabbCallback {
-  btVector3 min, max;
-  std::vector<btCollisionObject*> found;
-  bool process(const btBroadphaseProxy* proxy) override {
-    if (TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax))
-      found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return true;
-  }
-};
-
 // Every collider of `other` the trigger touches, with a point and a normal towards the trigger.
 struct TriggerContacts : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* trigger = nullptr;
@@ -65,7 +55,7 @@ bool sameBodyOrObject(const Collider& x, const Collider& y) {
 }  // namespace
 
 void PhysicsImpl::gatherTriggers(std::vector<ContactPair>& out) {
-  Candidates near;
+  AabbOverlaps near;
   TriggerContacts contacts;
   for (ColliderState* t : colliders) {
     if (!t || !t->trigger || !t->object || !t->inWorld) continue;

@@ -47,16 +47,6 @@ float distanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
   return glm::length(p - (a + ab * t));
 }
 
-struct InSphere : btBroadphaseAabbCallback {
-  btVector3 min, max;
-  std::vector<btCollisionObject*> found;
-  bool process(const btBroadphaseProxy* proxy) override {
-    if (TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax))
-      found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return true;
-  }
-};
-
 struct AnyContact : btCollisionWorld::ContactResultCallback {
   bool hit = false;
   btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
@@ -111,7 +101,7 @@ void Physics::overlapSphere(Vec3 center, float radius, std::vector<Collider*>& o
   if (!(radius >= 0)) return;
   PhysicsImpl& p = *impl_;
   p.flush();
-  InSphere near;
+  AabbOverlaps near;
   near.min = toBt(center - Vec3(radius));
   near.max = toBt(center + Vec3(radius));
   p.broadphase.aabbTest(near.min, near.max, near);
