@@ -6,6 +6,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/portrait_layout.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -32,6 +33,8 @@ void registerUiTypes() {
   types.add<VirtualJoystick>("VirtualJoystick");
   types.add<SwipeArea>("SwipeArea");
   types.add<TouchButton>("TouchButton");
+  types.add<PortraitRect>("PortraitRect");
+  types.add<PortraitPose>("PortraitPose");
 }
 
 }  // namespace mh
