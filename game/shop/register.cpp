@@ -1,9 +1,16 @@
 #include "game/shop/register.h"
 
 #include "game/shop/player_in_app.h"
+#include "game/shop/shop_item_marks.h"
+#include "game/shop/shop_tabs.h"
 
 namespace mh::game {
 
-void registerShopTypes() { TypeRegistry::global().add<PlayerInApp>("PlayerInApp"); }
+void registerShopTypes() {
+  auto& types = TypeRegistry::global();
+  types.add<PlayerInApp>("PlayerInApp");
+  types.add<ShopTabs>("ShopTabs");
+  types.add<ShopItemMarks>("ShopItemMarks");
+}
 
 }  // namespace mh::game

@@ -1,0 +1,61 @@
+// The shop screen's helpers: the category tabs and the marks on the items the lion has on.
+#include "engine/core/scene_object.h"
+#include "game/shop/shop_item_marks.h"
+#include "game/shop/shop_tabs.h"
+#include "tests/shop/shop_fixture.h"
+
+namespace mh::test {
+namespace {
+
+using ShopScreenTest = ShopFixture;
+
+TEST_F(ShopScreenTest, ATabShowsOnlyItsPageAndLightsOnlyItsTab) {
+  World& w = world();
+  SceneObject& bar = w.create("Tabs");
+  bar.setActive(false);
+  auto& tabs = bar.add<game::ShopTabs>();
+  for (int i = 0; i < 3; ++i) {
+    tabs.pages.emplace_back(&w.create("Page" + std::to_string(i)));
+    tabs.tabs.emplace_back(&w.create("Tab" + std::to_string(i)).add<Image>());
+  }
+  tabs.page = 1;
+  bar.setActive(true);
+  auto shownPages = [&] {
+    std::string s;
+    for (auto& p : tabs.pages) s += p->activeSelf() ? "1" : "0";
+    return s;
+  };
+  EXPECT_EQ(shownPages(), "010");
+  EXPECT_EQ(tabs.tabs[1]->color, tabs.litColor);
+  EXPECT_EQ(tabs.tabs[0]->color, tabs.dimColor);
+
+  ASSERT_TRUE(bar.send("ShowPage", 2));
+  EXPECT_EQ(shownPages(), "001");
+  EXPECT_EQ(tabs.tabs[2]->color, tabs.litColor);
+  EXPECT_EQ(tabs.tabs[1]->color, tabs.dimColor);
+  bar.send("ShowPage", 5);  // no such page: stays
+  EXPECT_EQ(shownPages(), "001");
+}
+
+TEST_F(ShopScreenTest, MarksFollowTheItemsOnShowInEveryCategory) {
+  build();
+  auto& marks = world().create("Marks").add<game::ShopItemMarks>();
+  marks.shop = &shop();
+  for (size_t i = 0; i < kHats.size(); ++i) marks.hatMarks.emplace_back(&world().create("HatMark"));
+  for (size_t i = 0; i < kSkins.size(); ++i) marks.skinMarks.emplace_back(&world().create("SkinMark"));
+  auto marked = [](const std::vector<Handle<SceneObject>>& list) {
+    std::string s;
+    for (auto& m : list) s += m->activeSelf() ? "1" : "0";
+    return s;
+  };
+  open();
+  EXPECT_EQ(marked(marks.hatMarks), "1000");
+  press("ButtonHats", 2);
+  press("ButtonSkins", 3);
+  frame();
+  EXPECT_EQ(marked(marks.hatMarks), "0010");
+  EXPECT_EQ(marked(marks.skinMarks), "0001");
+}
+
+}  // namespace
+}  // namespace mh::test
