@@ -1,6 +1,7 @@
 #include "game/shop/register.h"
 
 #include "game/shop/player_in_app.h"
+#include "game/shop/shop_back.h"
 #include "game/shop/shop_item_marks.h"
 #include "game/shop/shop_tabs.h"
 
@@ -11,6 +12,7 @@ void registerShopTypes() {
   types.add<PlayerInApp>("PlayerInApp");
   types.add<ShopTabs>("ShopTabs");
   types.add<ShopItemMarks>("ShopItemMarks");
+  types.add<ShopBack>("ShopBack");
 }
 
 }  // namespace mh::game

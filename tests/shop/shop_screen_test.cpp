@@ -1,5 +1,6 @@
 // The shop screen's helpers: the category tabs and the marks on the items the lion has on.
 #include "engine/core/scene_object.h"
+#include "game/shop/shop_back.h"
 #include "game/shop/shop_item_marks.h"
 #include "game/shop/shop_tabs.h"
 #include "tests/shop/shop_fixture.h"
@@ -55,6 +56,33 @@ TEST_F(ShopScreenTest, MarksFollowTheItemsOnShowInEveryCategory) {
   frame();
   EXPECT_EQ(marked(marks.hatMarks), "0010");
   EXPECT_EQ(marked(marks.skinMarks), "0001");
+}
+
+TEST_F(ShopScreenTest, GoingBackTakesOffEverythingOnlyTriedOnAndLoadsTheMenu) {
+  own("Crown");
+  own("Fur2");
+  own("Tee1 Shirts");
+  prefs().setInt("HatsPlayer", 2);
+  prefs().setInt(kSkinKey, 2);
+  prefs().setInt(kShirtKey, 1);
+  build();
+  auto& back = world().create("Back").add<game::ShopBack>();
+  back.shop = &shop();
+  open();
+  press("ButtonHats", 3);
+  press("ButtonSkins", 1);
+  press("ButtonShirt", 2);
+  press("ButtonPant", 1);
+  ASSERT_EQ(textureOn("LionShirt"), "Tee2");
+
+  world().scenes().add("MainMenu", [](World&, std::string&) { return true; });
+  ASSERT_TRUE(back.object().send("GoBack"));
+  EXPECT_EQ(hatWorn(), "Crown");
+  EXPECT_EQ(textureOn("LionFur"), "Fur2");
+  EXPECT_EQ(textureOn("LionShirt"), "Tee1");
+  EXPECT_EQ(textureOn("LionPants"), "Fur2");  // pants 0: bare fur of the saved skin
+  frame();
+  EXPECT_EQ(world().sceneName(), "MainMenu");
 }
 
 }  // namespace
