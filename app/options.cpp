@@ -15,6 +15,16 @@ bool parseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// "1280x720": both sides between 64 and 8192 pixels.
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  int w = 0, h = 0;
+  if (x == std::string::npos || !parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
+  if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+  width = w, height = h;
+  return true;
+}
+
 const char* const kTools[] = {"prefs", "validate"};
 
 }  // namespace
@@ -42,6 +52,7 @@ std::string usage() {
          "  --replay FILE       play a recorded run back headless and print its digest\n"
          "  --screenshot PATH   render --frames N frames and write the last one as a PNG\n"
          "  --bench-frames N    render N frames at the fixed --dt and print the median frame time\n"
+         "  --window WxH        window size in pixels (default 1280x720; 720x1280 plays upright)\n"
          "\n"
          "In the game: F5 toggles full screen, F12 the developer overlay.\n";
 }
@@ -71,6 +82,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       {"--replay", [&](const std::string& v) { o.replay = v; return !v.empty(); }},
       {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
       {"--bench-frames", [&](const std::string& v) { return parseNumber(v, o.benchFrames) && o.benchFrames > 0; }},
+      {"--window", [&](const std::string& v) { return parseWindowSize(v, o.windowWidth, o.windowHeight); }},
   };
   std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless},
                                         {"--quiet", &o.quiet}};
