@@ -47,7 +47,8 @@ constexpr std::string_view kGeneratedNote = "generated";
 bool checkGeneratedNote(const Json& top, const SourceFile& file, std::string& error) {
   auto note = top.find(kGeneratedNote);
   if (note == top.end() || note->is_string()) return true;
-  return fail(error, file, "", std::string(kGeneratedNote) + ": expected the generator's name, found " + describeJson(*note));
+  return fail(error, file, "",
+              std::string(kGeneratedNote) + ": expected the generator's name, found " + describeJson(*note));
 }
 
 }  // namespace

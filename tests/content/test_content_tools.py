@@ -65,7 +65,7 @@ class WriterNotes(unittest.TestCase):
         self.dir = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.dir)
         tool = os.path.join(REPO, "tools", "content")
-        self.writer = Writer(self.dir, tool, REPO)
+        self.writer = Writer(self.dir, REPO)
         self.jungle = types.SimpleNamespace(__file__=os.path.join(tool, "scenes", "jungle.py"))
         self.snow = types.SimpleNamespace(__file__=os.path.join(tool, "scenes", "snow.py"))
 
@@ -98,7 +98,7 @@ class DriftCheck(unittest.TestCase):
         self.content = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.generated)
         self.addCleanup(shutil.rmtree, self.content)
-        writer = Writer(self.generated, os.path.join(REPO, "tools", "content"), REPO)
+        writer = Writer(self.generated, REPO)
         out = writer.output_for(types.SimpleNamespace(__file__=os.path.join(REPO, "tools", "content", "m.py")))
         out.write("scenes/A.json", {"objects": [{"name": "A", "position": [1, 2, 3]}]})
         out.write("templates/t.json", {"name": "T"})

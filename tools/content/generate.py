@@ -8,24 +8,24 @@ rather than editing the JSON by hand. See README.md beside this file.
     python3 tools/content/generate.py [--out DIR]
 """
 import argparse
+import importlib
 import os
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree by a run
 
-import shared_templates  # noqa: E402 (after the line above on purpose)
-from kit.output import Writer  # noqa: E402
-from scenes import jungle, jungle_level_selection, main_menu  # noqa: E402
+from kit.output import Writer  # noqa: E402 (after the line above on purpose)
 
 TOOL_DIR = os.path.dirname(os.path.abspath(__file__))
 REPO_DIR = os.path.normpath(os.path.join(TOOL_DIR, "..", ".."))
 
-# Everything written, one module a line; each module's build(out) writes its files through `out`.
+# Everything written, one module a line, run in this order; each module's build(out) writes its
+# files through `out`. A new scene is a module under scenes/ and its line here.
 MODULES = [
-    shared_templates,
-    jungle,
-    main_menu,
-    jungle_level_selection,
+    "shared_templates",
+    "scenes.jungle",
+    "scenes.main_menu",
+    "scenes.jungle_level_selection",
 ]
 
 
@@ -34,8 +34,9 @@ def main(argv):
     parser.add_argument("--out", default=os.path.join(REPO_DIR, "content"),
                         help="content directory to write into (default: the repository's content/)")
     args = parser.parse_args(argv)
-    writer = Writer(args.out, TOOL_DIR, REPO_DIR)
-    for module in MODULES:
+    writer = Writer(args.out, REPO_DIR)
+    for name in MODULES:
+        module = importlib.import_module(name)
         module.build(writer.output_for(module))
     return 0
 

@@ -38,8 +38,9 @@ class Writer:
     """Writes under one content directory and refuses a second write of the same file, so two
     modules cannot silently fight over one template."""
 
-    def __init__(self, root, tool_dir, repo_dir):
-        self.root, self.tool_dir, self.repo_dir = root, tool_dir, repo_dir
+    def __init__(self, root, repo_dir):
+        """Writes under `root`; notes name modules by their path from `repo_dir`."""
+        self.root, self.repo_dir = root, repo_dir
         self.written = {}  # content path -> note of the module that wrote it
 
     def output_for(self, module):
