@@ -3,10 +3,11 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
-#include "game/combat/framework_records.h"
+#include "game/combat/inventory.h"
+#include "game/combat/skill_window.h"
 #include "game/combat/status.h"
 #include "game/events/global_condition.h"
-#include "game/level-play/game_controller.h"
+#include "game/level-play/game_cntroller.h"
 #include "game/register.h"
 #include "tests/support/test_support.h"
 
