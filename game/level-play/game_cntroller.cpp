@@ -6,8 +6,8 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/materials.h"
 #include "game/combat/status.h"
-#include "game/level-play/game_timer.h"
 #include "game/keys/keys.h"
+#include "game/level-play/game_timer.h"
 
 namespace mh::game {
 

@@ -1,6 +1,7 @@
 #include "tests/layering/layering.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -111,6 +112,47 @@ std::vector<std::vector<std::string>> cycles(const std::map<std::string, std::se
   return groups;
 }
 
+// The header names a component class may have: its name in lower case with the words joined by
+// underscores anywhere, with or without a trailing "C".
+bool namedAfter(const std::string& stem, const std::string& cls) {
+  std::string joined;
+  for (char c : stem)
+    if (c != '_') joined += c;
+  auto lower = [](std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  const std::string name = lower(cls);
+  const bool markedC = cls.size() > 1 && cls.back() == 'C';
+  return joined == name || (markedC && joined == name.substr(0, name.size() - 1));
+}
+
+// Each header under game/ holds at most one component class, and that class names the header.
+void checkComponentFiles(const fs::path& root, std::vector<Fault>& faults) {
+  static const std::regex componentClass(R"re(^(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*public\s+Component\b)re");
+  if (!fs::exists(root / "game")) return;
+  std::vector<fs::path> headers;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "game"))
+    if (entry.is_regular_file() && entry.path().extension() == ".h") headers.push_back(entry.path());
+  std::sort(headers.begin(), headers.end());
+  for (const fs::path& path : headers) {
+    const std::string file = fs::relative(path, root).generic_string();
+    std::vector<std::string> classes;
+    std::ifstream in(path);
+    std::smatch m;
+    for (std::string line; std::getline(in, line);)
+      if (std::regex_search(line, m, componentClass)) classes.push_back(m[1]);
+    if (classes.size() > 1) {
+      std::string names;
+      for (const std::string& c : classes) names += (names.empty() ? "" : ", ") + c;
+      faults.push_back({Fault::Kind::ComponentFile, file, file + " holds " + std::to_string(classes.size()) +
+                                                              " components (" + names + "); give each its own file"});
+    } else if (classes.size() == 1 && !namedAfter(path.stem().string(), classes[0])) {
+      faults.push_back({Fault::Kind::ComponentFile, file, file + " holds " + classes[0] + "; name the file after it"});
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<Fault> checkTree(const fs::path& root, const ModuleTable& modules) {
@@ -147,6 +189,7 @@ std::vector<Fault> checkTree(const fs::path& root, const ModuleTable& modules) {
     for (const std::string& folder : group) names += (names.empty() ? "" : ", ") + folder;
     faults.push_back({Fault::Kind::FolderCycle, names, "include cycle between " + names});
   }
+  checkComponentFiles(root, faults);
   return faults;
 }
 

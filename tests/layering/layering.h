@@ -4,7 +4,10 @@
 //  - a module includes only the modules it declares as dependencies in CMake (the module table the
 //    configure writes from the mh_module calls);
 //  - every folder with sources under engine/ and game/ is a module of that table;
-//  - no include cycle between module folders.
+//  - no include cycle between module folders;
+//  - under game/, one component per header, named after the class it holds: the class name in
+//    snake case, without the trailing "C" some names carry (GameCntroller in game_cntroller.h,
+//    ActiveHelemtC in active_helemt.h); the names stand as they are, misspellings included.
 #include <filesystem>
 #include <istream>
 #include <map>
@@ -21,7 +24,7 @@ using ModuleTable = std::map<std::string, std::set<std::string>>;
 ModuleTable readModuleTable(std::istream& in);
 
 struct Fault {
-  enum class Kind { UpwardInclude, UndeclaredDependency, NotAModule, FolderCycle };
+  enum class Kind { UpwardInclude, UndeclaredDependency, NotAModule, FolderCycle, ComponentFile };
   Kind kind;
   std::string where;  // the including file, or the folder(s) at fault
   std::string what;   // one line for a person

@@ -1,6 +1,7 @@
 // The layering checker on a small tree (tests/fixtures/layering) with each fault once: an engine
 // include of the game, a game include of the app, an undeclared engine dependency, a folder with
-// sources that is no module, and a cycle between two game subsystems.
+// sources that is no module, a cycle between two game subsystems, a header with two components and
+// a component in a file not named after it (beside two that are: ShinyThingC, AIfriendC).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -29,6 +30,8 @@ TEST(Layering, FindsEachFaultOfTheFixtureOnce) {
       {Kind::UndeclaredDependency, "engine/draw/draw.cpp"},
       {Kind::UpwardInclude, "game/alpha/alpha.cpp"},
       {Kind::FolderCycle, "game/alpha, game/beta"},
+      {Kind::ComponentFile, "game/beta/beta.h"},
+      {Kind::ComponentFile, "game/beta/parts.h"},
   };
   EXPECT_EQ(found, expected);
 }
@@ -36,13 +39,15 @@ TEST(Layering, FindsEachFaultOfTheFixtureOnce) {
 TEST(Layering, FaultsSayWhatIsWrong) {
   std::vector<std::string> lines;
   for (const Fault& f : fixtureFaults(fixtureTable())) lines.push_back(f.what);
-  ASSERT_EQ(lines.size(), 5u);
+  ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[1], "engine/core/leak.cpp includes game/alpha/alpha.h: the engine must not include game, app or tools");
   EXPECT_EQ(lines[2],
             "engine/draw/draw.cpp includes engine/sound/sound.h, but engine/draw does not declare engine/sound as a "
             "dependency");
   EXPECT_EQ(lines[3], "game/alpha/alpha.cpp includes app/app.h: the game must not include app or tools");
   EXPECT_EQ(lines[4], "include cycle between game/alpha, game/beta");
+  EXPECT_EQ(lines[5], "game/beta/beta.h holds Gamma; name the file after it");
+  EXPECT_EQ(lines[6], "game/beta/parts.h holds 2 components (Gamma, Delta); give each its own file");
 }
 
 TEST(Layering, DeclaringTheDependencyAndTheFolderClearsThoseFaults) {
