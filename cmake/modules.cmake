@@ -8,7 +8,9 @@
 #
 # mh_write_module_table(<file>)
 #   Writes one line per module folder: the folder, then the folders of the modules it declares as
-#   dependencies (all relative to the repository root). Call once, after every module is defined.
+#   dependencies (all relative to the repository root). Call once, after every module is defined;
+#   a module that depends on an mh_ module nobody defined fails the configure here (CMake would
+#   otherwise take the name for a system library and fail only at link time).
 #
 # mh_test(NAME <target> LABEL <label> SOURCES ... [DEPS ...])
 #   A GoogleTest executable whose cases are registered with CTest under the given label.
@@ -40,6 +42,9 @@ function(mh_write_module_table file)
     list(APPEND folders ${folder})
     get_property(deps GLOBAL PROPERTY MH_MODULE_DEPS_${m})
     foreach(dep ${deps})
+      if(dep MATCHES "^mh_" AND NOT TARGET ${dep})
+        message(FATAL_ERROR "${m} (${folder}) depends on ${dep}, which no CMakeLists defines")
+      endif()
       get_property(dep_folder GLOBAL PROPERTY MH_MODULE_FOLDER_${dep})
       if(dep_folder AND NOT dep_folder STREQUAL folder)
         list(APPEND uses_${folder} ${dep_folder})
