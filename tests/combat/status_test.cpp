@@ -102,6 +102,13 @@ TEST_F(StatusTest, PlayerDeathFailsTheLevelOrOnlyLogsWithoutAController) {
   ASSERT_EQ(game::GameCntroller::ins.get(), &controller);
   character("Player", "Lion").OnDamage(1000, 0);
   EXPECT_TRUE(controller.levelCompleted);
+
+  // A controller that is gone hears no more deaths: the next one only logs.
+  world.remove(controller.object());
+  world.step(0.1f);
+  LogCapture log;
+  character("Player", "Lion").OnDamage(1000, 0);
+  EXPECT_TRUE(log.contains("no level controller"));
 }
 
 TEST_F(StatusTest, MessageWhenDeadReachesTheCharactersOwnComponents) {
