@@ -1,7 +1,7 @@
 #include "game/shop/hats_player.h"
 
 #include "engine/core/scene_object.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 #include "game/shop/player_in_app.h"
 
 namespace mh::game {

@@ -1,6 +1,6 @@
 #include "game/shop/pant_player.h"
 
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 #include "game/shop/player_in_app.h"
 
 namespace mh::game {
