@@ -20,7 +20,7 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/platform.h"
-#include "engine/render/demo_scene.h"
+#include "game/art/render_demo_scene.h"
 #include "engine/render/dev_overlay.h"
 #include "engine/render/gl_target.h"
 #include "engine/render/png.h"
