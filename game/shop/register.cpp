@@ -10,9 +10,9 @@ namespace mh::game {
 void registerShopTypes() {
   auto& types = TypeRegistry::global();
   types.add<PlayerInApp>("PlayerInApp");
-  types.add<ShopTabs>("ShopTabs");
-  types.add<ShopItemMarks>("ShopItemMarks");
   types.add<ShopBack>("ShopBack");
+  types.add<ShopItemMarks>("ShopItemMarks");
+  types.add<ShopTabs>("ShopTabs");
 }
 
 }  // namespace mh::game
