@@ -26,6 +26,8 @@ MODULES = [
     "scenes.jungle",
     "scenes.main_menu",
     "scenes.jungle_level_selection",
+    "scenes.in_app_scene",
+    "scenes.game_modes",
 ]
 
 
