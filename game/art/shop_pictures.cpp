@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/procedural_textures.h"
@@ -35,10 +36,10 @@ Shape triangle(Vec2 a, Vec2 b, Vec2 c) {
   };
 }
 Shape both(Shape a, Shape b) {
-  return [=](float x, float y) { return a(x, y) && b(x, y); };
+  return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) && b(x, y); };
 }
 Shape without(Shape a, Shape b) {
-  return [=](float x, float y) { return a(x, y) && !b(x, y); };
+  return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) && !b(x, y); };
 }
 // A band of width `w` along the segment from a to b.
 Shape stroke(Vec2 a, Vec2 b, float w) {
@@ -69,8 +70,8 @@ class Picture {
             const float y = (float(py) + (float(sy) + 0.5f) / kSamples) / kSize;
             if (!shape(x, y)) continue;
             ++inside;
-            const bool onEdge = !shape(x - outline, y) || !shape(x + outline, y) || !shape(x, y - outline) ||
-                                !shape(x, y + outline);
+            const bool onEdge =
+                !shape(x - outline, y) || !shape(x + outline, y) || !shape(x, y - outline) || !shape(x, y + outline);
             if (onEdge) ++rim;
           }
         if (inside == 0) continue;

@@ -10,19 +10,20 @@ namespace mh::game {
 void PlayerInApp::onCreated() {
   linkRecords();
   const std::string where = object().path();
-  shop::checkLengths(where, "hat", {hatsItem.Hats.size(), hatsItem.HatsPrice.size(), hatsItem.HatTxt.size(),
-                                    hatsItem.LockHat.size()});
-  shop::checkLengths(where, "skin", {skinItem.SkinTextures.size(), skinItem.SkinPrice.size(), skinItem.SkinTxt.size(),
-                                     skinItem.LockSkin.size()});
-  shop::checkLengths(where, "shirt", {shirtItem.ShirtTextures.size(), shirtItem.ShirtPrice.size(),
-                                      shirtItem.ShirtTxt.size(), shirtItem.LockShirt.size()});
-  shop::checkLengths(where, "pants", {pantItem.PantTextures.size(), pantItem.PantPrice.size(),
-                                      pantItem.PantTxt.size(), pantItem.LockPant.size()});
+  shop::checkLengths(
+      where, "hat", {hatsItem.Hats.size(), hatsItem.HatsPrice.size(), hatsItem.HatTxt.size(), hatsItem.LockHat.size()});
+  shop::checkLengths(
+      where, "skin",
+      {skinItem.SkinTextures.size(), skinItem.SkinPrice.size(), skinItem.SkinTxt.size(), skinItem.LockSkin.size()});
+  shop::checkLengths(where, "shirt",
+                     {shirtItem.ShirtTextures.size(), shirtItem.ShirtPrice.size(), shirtItem.ShirtTxt.size(),
+                      shirtItem.LockShirt.size()});
+  shop::checkLengths(
+      where, "pants",
+      {pantItem.PantTextures.size(), pantItem.PantPrice.size(), pantItem.PantTxt.size(), pantItem.LockPant.size()});
 }
 
-void PlayerInApp::linkRecords() {
-  hatsItem.inApp = skinItem.inApp = shirtItem.inApp = pantItem.inApp = this;
-}
+void PlayerInApp::linkRecords() { hatsItem.inApp = skinItem.inApp = shirtItem.inApp = pantItem.inApp = this; }
 
 // The shop's start: the lion puts on the saved outfit, owned items read "Free", every price reads 0
 // and Play is shown.

@@ -25,10 +25,10 @@ class PlayerInApp : public Component {
   static constexpr const char* kNextScene = "GameModes";
 
   int32_t HatScore = 0, SkinScore = 0, ShirtScore = 0, PantScore = 0;  // price of each item on show
-  int32_t TotalPricePlayer = 0;                                       // price of the outfit on show
-  int32_t TotalScore = 0;                                             // the balance as last read
-  int32_t nHat = 0, nSkin = 0, nShirt = 0, nPant = 0;                 // 1: the item on show is owned
-  std::string saveScore = "TotalScore";                               // name of the balance key
+  int32_t TotalPricePlayer = 0;                                        // price of the outfit on show
+  int32_t TotalScore = 0;                                              // the balance as last read
+  int32_t nHat = 0, nSkin = 0, nShirt = 0, nPant = 0;                  // 1: the item on show is owned
+  std::string saveScore = "TotalScore";                                // name of the balance key
   Handle<Text> _TotalPricePlayer;
   Handle<Text> _totalscore;
   Handle<SceneObject> PlayButton, BuyButton;  // exactly one of the two is shown

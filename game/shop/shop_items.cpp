@@ -52,8 +52,8 @@ void showText(const Handle<Text>& label, const std::string& text) {
   if (Text* t = label.get()) t->text = text;
 }
 
-void markFree(std::vector<Handle<Text>>& labels, std::vector<Handle<SceneObject>>& locks,
-              std::vector<int32_t>& prices, size_t item) {
+void markFree(std::vector<Handle<Text>>& labels, std::vector<Handle<SceneObject>>& locks, std::vector<int32_t>& prices,
+              size_t item) {
   if (item < labels.size()) showText(labels[item], "Free");
   if (item < locks.size()) show(locks[item], false);
   if (item < prices.size()) prices[item] = 0;

@@ -45,8 +45,8 @@ void show(const Handle<SceneObject>& object, bool shown);
 void showText(const Handle<Text>& label, const std::string& text);
 
 // An owned item's button reads "Free", loses its lock and costs nothing.
-void markFree(std::vector<Handle<Text>>& labels, std::vector<Handle<SceneObject>>& locks,
-              std::vector<int32_t>& prices, size_t item);
+void markFree(std::vector<Handle<Text>>& labels, std::vector<Handle<SceneObject>>& locks, std::vector<int32_t>& prices,
+              size_t item);
 
 // The texture named by `texture` becomes the main texture of the shared material `material`, which
 // every lion model of every scene draws with. Nothing happens for a missing name.

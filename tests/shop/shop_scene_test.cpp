@@ -36,9 +36,11 @@ TEST_F(ShopScene, EveryItemHasItsPictureTextureAndAPriceAPlayerCanEarn) {
   world.step(1.0f / 60);
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
   const Textures& textures = world.system<Textures>();
-  for (const auto& o : world.objects())
-    if (const Image* image = o->get<Image>(); image && !image->sprite.empty())
-      EXPECT_NE(textures.find(image->sprite.name), nullptr) << o->path() << ": " << image->sprite.name;
+  for (const auto& o : world.objects()) {
+    const Image* image = o->get<Image>();
+    if (!image || image->sprite.empty()) continue;
+    EXPECT_NE(textures.find(image->sprite.name), nullptr) << o->path() << ": " << image->sprite.name;
+  }
 
   auto* shop = world.findPath("Shop")->get<game::PlayerInApp>();
   ASSERT_NE(shop, nullptr);

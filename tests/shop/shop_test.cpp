@@ -15,7 +15,9 @@ TEST_F(ShopTest, FirstStartOnAnEmptyStoreOwnsSelectsAndWearsItemZeroOfEveryCateg
   start();
   for (const std::string& key : {kHats[0], kSkins[0], kShirts[0] + " Shirts", kPants[0] + " Pants"})
     EXPECT_EQ(stored(key), 1) << key;
-  EXPECT_EQ(shop().hatsItem.HatIndex + shop().skinItem.SkinIndex + shop().shirtItem.ShirtIndex + shop().pantItem.PantIndex, 0);
+  EXPECT_EQ(
+      shop().hatsItem.HatIndex + shop().skinItem.SkinIndex + shop().shirtItem.ShirtIndex + shop().pantItem.PantIndex,
+      0);
   EXPECT_EQ(hatWorn(), "Bare");
   // Shirt 0 and pants 0 are bare fur.
   EXPECT_EQ(textureOn("LionFur"), "Fur0");
@@ -24,8 +26,8 @@ TEST_F(ShopTest, FirstStartOnAnEmptyStoreOwnsSelectsAndWearsItemZeroOfEveryCateg
   EXPECT_TRUE(playShown());
   EXPECT_EQ(label(shop()._TotalPricePlayer), "0");
   EXPECT_EQ(label(shop()._totalscore), "0");
-  for (const auto* txt : {&shop().hatsItem.TxtPrice, &shop().skinItem.TxtPrice, &shop().shirtItem.TxtPrice,
-                          &shop().pantItem.TxtPrice})
+  for (const auto* txt :
+       {&shop().hatsItem.TxtPrice, &shop().skinItem.TxtPrice, &shop().shirtItem.TxtPrice, &shop().pantItem.TxtPrice})
     EXPECT_EQ(label(*txt), "0");
   // Item 0 reads "Free" without a lock; the others keep their price and lock.
   EXPECT_EQ(label(shop().hatsItem.HatTxt[0]), "Free");

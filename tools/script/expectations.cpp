@@ -87,8 +87,8 @@ std::optional<Command> expectPref(const Words& w, std::string& error) {
       const Prefs& prefs = c.session.world().system<Prefs>();
       const std::string stored = storedText(prefs.store(), key);
       const bool rightKind = stored == "nothing stored" || stored.rfind("string ", 0) == 0;
-      return check(rightKind && compareText(prefs.getString(key), *o, value), "pref string " + key + " " + w[4] +
-                   " " + inQuotes(value), stored);
+      return check(rightKind && compareText(prefs.getString(key), *o, value),
+                   "pref string " + key + " " + w[4] + " " + inQuotes(value), stored);
     }};
   error = inQuotes(kind) + " is not int, float or string";
   return std::nullopt;
@@ -129,9 +129,12 @@ std::optional<Command> expectFlag(const Words& w, std::string& error) {
     const SceneObject* o = world.findPath(path);
     if (!o) return check(false, expected, noObject(path));
     std::optional<bool> found;
-    if (what == "active") found = o->activeInHierarchy();
-    else if (what == "shown") found = uiShown(*o);
-    else found = buttonInteractable(world, path);
+    if (what == "active")
+      found = o->activeInHierarchy();
+    else if (what == "shown")
+      found = uiShown(*o);
+    else
+      found = buttonInteractable(world, path);
     if (!found) return check(false, expected, "no button");
     return check(*found == want, expected, *found ? "true" : "false");
   }};
