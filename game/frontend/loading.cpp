@@ -1,0 +1,50 @@
+#include "game/frontend/loading.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/prefs/prefs.h"
+#include "game/level-play/keys.h"
+
+namespace mh::game {
+
+void Loading::onFirstFrame() {
+  newNameScene = world().system<Prefs>().get(keys::kSceneNameC);
+  showProgress(0);
+  if (newNameScene.empty()) {
+    giveUp("no scene is stored under \"SceneNameC\"");
+    return;
+  }
+  preparation_ = std::make_unique<ScenePreparation>(world(), newNameScene);
+}
+
+// One piece of work a frame, so the bar moves with it; the frame after the last piece loads.
+void Loading::onFrame() {
+  if (!preparation_ || leaving_) return;
+  if (preparation_->finished()) {
+    leaving_ = true;
+    world().loadScene(newNameScene);
+    return;
+  }
+  preparation_->step();
+  if (preparation_->failed()) {
+    giveUp("cannot prepare scene \"" + newNameScene + "\": " + preparation_->error());
+    return;
+  }
+  showProgress(preparation_->progress());
+}
+
+void Loading::showProgress(float fraction) {
+  shown_ = fraction;
+  if (Image* bar = progressBar.get()) bar->fill = fraction;
+  if (Text* label = progressLabel.get()) label->text = std::to_string(int(std::floor(fraction * 100))) + " %";
+}
+
+void Loading::giveUp(const std::string& why) {
+  Log::line("Loading: " + why + "; going to the main menu");
+  leaving_ = true;
+  world().loadScene(kFallbackScene);
+}
+
+}  // namespace mh::game

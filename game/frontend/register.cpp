@@ -1,0 +1,31 @@
+#include "game/frontend/register.h"
+
+#include "engine/core/reflect.h"
+#include "game/frontend/game_mode_selection.h"
+#include "game/frontend/level_selection.h"
+#include "game/frontend/levels_selection.h"
+#include "game/frontend/loading.h"
+#include "game/frontend/main_menu.h"
+#include "game/frontend/musicmanger.h"
+#include "game/frontend/scoll_c.h"
+#include "game/frontend/setting_game_c.h"
+#include "game/frontend/text_effect.h"
+#include "game/frontend/unlock.h"
+
+namespace mh::game {
+
+void registerFrontendTypes() {
+  auto& types = TypeRegistry::global();
+  types.add<MainMenu>("MainMenu");
+  types.add<TextEffect>("TextEffect");
+  types.add<SettingGameC>("SettingGameC");
+  types.add<musicmanger>("musicmanger");
+  types.add<ScollC>("ScollC");
+  types.add<GameModeSelection>("GameModeSelection");
+  types.add<Unlock>("Unlock");
+  types.add<LevelSelection>("LevelSelection");
+  types.add<LevelsSelection>("LevelsSelection");
+  types.add<Loading>("Loading");
+}
+
+}  // namespace mh::game
