@@ -22,6 +22,20 @@ const char* padButtonName(int button) {
   }
 }
 
+// Menu buttons the same gamepad buttons hold beside their game buttons (the UI navigates with
+// them): the d-pad's four directions, A to choose and B to go back.
+const char* padMenuButtonName(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
+    case SDL_CONTROLLER_BUTTON_A: return "Submit";
+    case SDL_CONTROLLER_BUTTON_B: return "Cancel";
+    default: return nullptr;
+  }
+}
+
 // A stick's two axes with a round dead zone, rescaled so that leaving the dead zone starts from 0.
 Vec2 deadZoned(float x, float y) {
   float length = std::sqrt(x * x + y * y);
@@ -211,6 +225,11 @@ void SdlInput::feedSticks(SDL_JoystickID id, Pad& pad) {
 
 void SdlInput::padButton(SDL_JoystickID id, int button, bool pressed) {
   Pad& pad = pads_[id];
+  if (const char* menu = padMenuButtonName(button)) {
+    std::string source = padSource(id) + " menu " + std::to_string(button);
+    pad.sources.insert(source);
+    pressed ? input_.pressButton(menu, source) : input_.releaseButton(menu, source);
+  }
   int dpad = button - SDL_CONTROLLER_BUTTON_DPAD_UP;  // up, down, left, right are consecutive
   if (dpad >= 0 && dpad < 4) {
     pad.dpad[dpad] = pressed;

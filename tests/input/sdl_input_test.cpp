@@ -169,6 +169,28 @@ TEST_F(SdlInputTest, ControllerSticksAndButtons) {
   EXPECT_TRUE(in.buttonUp("Jump"));
 }
 
+TEST_F(SdlInputTest, ControllerMenuButtonsBesideTheGameOnes) {
+  struct Case {
+    SDL_GameControllerButton button;
+    const char* menu;
+    const char* game;  // also held, or null
+  };
+  for (const Case& c : {Case{SDL_CONTROLLER_BUTTON_A, "Submit", "Jump"}, Case{SDL_CONTROLLER_BUTTON_B, "Cancel", "Fire2"},
+                        Case{SDL_CONTROLLER_BUTTON_DPAD_UP, "Up", nullptr},
+                        Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left", nullptr}}) {
+    sdl.handle(padButton(4, c.button, true));
+    frame();
+    EXPECT_TRUE(in.buttonDown(c.menu)) << c.menu;
+    if (c.game) EXPECT_TRUE(in.buttonDown(c.game)) << c.game;
+    sdl.handle(padButton(4, c.button, false));
+    frame();
+    EXPECT_TRUE(in.buttonUp(c.menu)) << c.menu;
+  }
+  sdl.handle(padButton(4, SDL_CONTROLLER_BUTTON_DPAD_UP, true));
+  frame();
+  EXPECT_FLOAT_EQ(in.axis("Vertical"), 1.0f);  // the d-pad still walks
+}
+
 TEST_F(SdlInputTest, FingersBecomeTouchesInPixels) {
   sdl.setScreenSize(1000, 500);
   SDL_Event e{};
