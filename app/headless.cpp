@@ -8,6 +8,7 @@
 #include "app/world_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "tools/script/replay_file.h"
 #include "tools/script/runner.h"
 
@@ -76,8 +77,12 @@ int runHeadless(const Options& options) {
   World world;
   if (!setUpWorld(world, options)) return 1;
   if (!world.loadSceneNow(options.scene)) return 1;
-  for (int64_t i = 0; i < options.frames; ++i) world.step(options.dt);
-  Log::line("Stepped " + std::to_string(options.frames) + " frames of scene \"" + world.sceneName() + "\"");
+  int64_t stepped = 0;
+  while (stepped < options.frames && !world.system<Platform>().quitRequested()) {
+    world.step(options.dt);
+    ++stepped;
+  }
+  Log::line("Stepped " + std::to_string(stepped) + " frames of scene \"" + world.sceneName() + "\"");
   return 0;
 }
 

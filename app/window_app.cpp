@@ -20,6 +20,7 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/platform.h"
+#include "engine/scenefile/scene_preparation.h"
 #include "engine/render/demo_scene.h"
 #include "engine/render/dev_overlay.h"
 #include "engine/render/gl_target.h"
@@ -98,7 +99,14 @@ class Game {
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
       world.system<Platform>().screen().displayResolutionChanged(mode.w, mode.h);
+    // A loading screen uploads the next scene's pictures ahead of its first frame.
+    world.system<AssetPreparers>().set(AssetKind::Texture, [this](std::string_view name) {
+      renderer_.textures().get(world_.system<Textures>(), std::string(name));
+    });
   }
+  ~Game() { world_.system<AssetPreparers>().clear(AssetKind::Texture); }
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   // Takes the window's events; false once the player closed the window.
   bool pollEvents() {
@@ -198,11 +206,14 @@ class Game {
   bool fullScreen_ = false, cursorLocked_ = false, minimised_ = false;
 };
 
-// The jungle map when the content has it; the built-in demo otherwise.
+// The main menu when the content has it (the jungle map when a level was asked for); the built-in
+// demo when there is neither.
 std::string startScene(const Options& options) {
   if (!options.scene.empty()) return options.scene;
-  const std::filesystem::path content = options.content.empty() ? MH_CONTENT_DIR : options.content;
-  return std::filesystem::exists(content / "scenes" / "Jungle.json") ? "Jungle" : "RenderDemo";
+  const std::filesystem::path scenes = (options.content.empty() ? MH_CONTENT_DIR : options.content) / std::filesystem::path("scenes");
+  for (const char* scene : {options.level >= 0 ? "Jungle" : "MainMenu", "Jungle"})
+    if (std::filesystem::exists(scenes / (std::string(scene) + ".json"))) return scene;
+  return "RenderDemo";
 }
 
 double median(std::vector<double> v) {
@@ -224,6 +235,9 @@ int runWindowed(const Options& options) {
 
   World world;
   if (!setUpWorld(world, options)) return 1;
+  // A player's game opens store pages and mail with the desktop's opener; screenshot and benchmark
+  // runs keep the recording handler, so nothing pops up on the machine that takes them.
+  if (!screenshot && !bench) world.system<Platform>().setLinkHandler(std::make_unique<DesktopLinkHandler>());
   addRenderDemoScene(world);
   const std::string scene = startScene(options);
   std::string error;
