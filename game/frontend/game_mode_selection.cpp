@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 
 namespace mh::game {
 
