@@ -9,6 +9,7 @@
 #include "game/frontend/musicmanger.h"
 #include "game/frontend/scoll_c.h"
 #include "game/frontend/setting_game_c.h"
+#include "game/frontend/sound_volume_c.h"
 #include "game/frontend/text_effect.h"
 #include "game/frontend/unlock.h"
 
@@ -26,6 +27,7 @@ void registerFrontendTypes() {
   types.add<LevelSelection>("LevelSelection");
   types.add<LevelsSelection>("LevelsSelection");
   types.add<Loading>("Loading");
+  types.add<SoundVolumeC>("SoundVolumeC");
 }
 
 }  // namespace mh::game

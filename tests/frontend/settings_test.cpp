@@ -11,6 +11,7 @@
 #include "game/frontend/musicmanger.h"
 #include "game/frontend/scoll_c.h"
 #include "game/frontend/setting_game_c.h"
+#include "game/frontend/sound_volume_c.h"
 #include "tests/support/test_support.h"
 
 namespace mh::test {
@@ -128,6 +129,22 @@ TEST(SettingGameC, AnAvatarIndexOutsideThePicturesKeepsThePictureShown) {
   Panel p(store);
   EXPECT_EQ(p.s->indxPlayerAvatar, 7);
   EXPECT_TRUE(p.s->PlayerActuallAvatar->sprite.empty());
+}
+
+TEST(SoundVolumeC, TheClickSourceOfAnotherSceneTakesTheStoredVolume) {
+  World world;
+  world.system<Prefs>().setFloat("Sound", 0.3f);
+  SceneObject& o = world.create("UI Sound");
+  o.setActive(false);
+  auto& source = o.add<AudioSource>();
+  o.add<game::SoundVolumeC>();
+  o.setActive(true);
+  EXPECT_FLOAT_EQ(source.volume(), 0.3f);
+  World fresh;
+  auto& loud = fresh.create("UI Sound").add<AudioSource>();
+  loud.setVolume(0.5f);
+  fresh.findPath("UI Sound")->add<game::SoundVolumeC>();
+  EXPECT_FLOAT_EQ(loud.volume(), 1.0f);
 }
 
 TEST(musicmanger, StartAppliesTheStoredLevelsClampedByTheSlidersAndLeavingStoresAndFlushesThem) {
