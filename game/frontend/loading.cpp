@@ -44,6 +44,18 @@ void Loading::showProgress(float fraction) {
 void Loading::giveUp(const std::string& why) {
   Log::line("Loading: " + why + "; going to the main menu");
   leaving_ = true;
+  Text* message = messageLabel.get();
+  if (!message) {
+    world().loadScene(kFallbackScene);
+    return;
+  }
+  message->text = "This map cannot be opened. Back to the main menu...";
+  message->object().setActive(true);
+  Wait_Menu();
+}
+
+Sequence Loading::Wait_Menu() {
+  co_await realSeconds(kMessageSeconds);
   world().loadScene(kFallbackScene);
 }
 

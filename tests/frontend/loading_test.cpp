@@ -39,7 +39,8 @@ class LoadingTest : public ::testing::Test {
     write(dir / "scenes/MainMenu.json", R"({"objects": [{"name": "Menu"}]})");
     write(dir / "scenes/Loading.json", R"({"objects": [
       {"name": "Bar", "components": [{"type": "Image", "fields": {"fill": 0}}]},
-      {"name": "Loader", "components": [{"type": "Loading", "fields": {"progressBar": "Bar"}}]}
+      {"name": "Message", "active": false, "components": [{"type": "Text"}]},
+      {"name": "Loader", "components": [{"type": "Loading", "fields": {"progressBar": "Bar", "messageLabel": "Message"}}]}
     ]})");
     useContentDirectory(world, dir.path());
   }
@@ -93,6 +94,9 @@ TEST_F(LoadingTest, NoStoredSceneOrOneThatCannotBePreparedGoesToTheMainMenuWithO
     world.system<Prefs>().setString("SceneNameC", c.stored);
     ASSERT_TRUE(world.loadSceneNow("Loading"));
     stepFrames(world, 4);
+    ASSERT_EQ(world.sceneName(), "Loading");
+    EXPECT_TRUE(world.findPath("Message")->activeSelf());  // the player is told, for a moment
+    stepSeconds(world, game::Loading::kMessageSeconds);
     EXPECT_EQ(world.sceneName(), "MainMenu") << c.stored;
     ASSERT_EQ(log.lines().size(), 1u) << c.stored;
     EXPECT_NE(log.lines()[0].find(c.logged), std::string::npos) << log.lines()[0];
