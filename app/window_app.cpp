@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/start_scene.h"
 #include "app/world_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -206,15 +207,6 @@ class Game {
   bool fullScreen_ = false, cursorLocked_ = false, minimised_ = false;
 };
 
-// The main menu when the content has it (the jungle map when a level was asked for); the built-in
-// demo when there is neither.
-std::string startScene(const Options& options) {
-  if (!options.scene.empty()) return options.scene;
-  const std::filesystem::path scenes = (options.content.empty() ? MH_CONTENT_DIR : options.content) / std::filesystem::path("scenes");
-  for (const char* scene : {options.level >= 0 ? "Jungle" : "MainMenu", "Jungle"})
-    if (std::filesystem::exists(scenes / (std::string(scene) + ".json"))) return scene;
-  return "RenderDemo";
-}
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -239,7 +231,7 @@ int runWindowed(const Options& options) {
   // runs keep the recording handler, so nothing pops up on the machine that takes them.
   if (!screenshot && !bench) world.system<Platform>().setLinkHandler(std::make_unique<DesktopLinkHandler>());
   addRenderDemoScene(world);
-  const std::string scene = startScene(options);
+  const std::string scene = startScene(options, "RenderDemo");
   std::string error;
   if (!world.loadSceneNow(scene, &error)) {
     std::cerr << "maneholt: cannot load scene \"" << scene << "\": " << error << "\n";

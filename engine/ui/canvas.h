@@ -27,6 +27,8 @@ class Canvas : public Component {
   // Screen pixels per layout unit on a screen of this size.
   float scaleFor(Vec2 screen) const;
 
+  void onCreated() override;
+
   template <class D>
   static void describe(D& d) {
     d.field("sortOrder", &Canvas::sortOrder)
