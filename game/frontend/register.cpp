@@ -7,9 +7,9 @@
 #include "game/frontend/loading.h"
 #include "game/frontend/main_menu.h"
 #include "game/frontend/musicmanger.h"
-#include "game/frontend/scoll_c.h"
-#include "game/frontend/setting_game_c.h"
-#include "game/frontend/sound_volume_c.h"
+#include "game/frontend/scoll.h"
+#include "game/frontend/setting_game.h"
+#include "game/frontend/sound_volume.h"
 #include "game/frontend/text_effect.h"
 #include "game/frontend/unlock.h"
 
@@ -17,17 +17,17 @@ namespace mh::game {
 
 void registerFrontendTypes() {
   auto& types = TypeRegistry::global();
-  types.add<MainMenu>("MainMenu");
-  types.add<TextEffect>("TextEffect");
-  types.add<SettingGameC>("SettingGameC");
-  types.add<musicmanger>("musicmanger");
-  types.add<ScollC>("ScollC");
   types.add<GameModeSelection>("GameModeSelection");
-  types.add<Unlock>("Unlock");
   types.add<LevelSelection>("LevelSelection");
   types.add<LevelsSelection>("LevelsSelection");
   types.add<Loading>("Loading");
+  types.add<MainMenu>("MainMenu");
+  types.add<musicmanger>("musicmanger");
+  types.add<ScollC>("ScollC");
+  types.add<SettingGameC>("SettingGameC");
   types.add<SoundVolumeC>("SoundVolumeC");
+  types.add<TextEffect>("TextEffect");
+  types.add<Unlock>("Unlock");
 }
 
 }  // namespace mh::game

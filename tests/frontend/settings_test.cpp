@@ -9,9 +9,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/frontend/musicmanger.h"
-#include "game/frontend/scoll_c.h"
-#include "game/frontend/setting_game_c.h"
-#include "game/frontend/sound_volume_c.h"
+#include "game/frontend/scoll.h"
+#include "game/frontend/setting_game.h"
+#include "game/frontend/sound_volume.h"
 #include "tests/support/test_support.h"
 
 namespace mh::test {

@@ -1,4 +1,4 @@
-#include "game/frontend/setting_game_c.h"
+#include "game/frontend/setting_game.h"
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"

@@ -1,4 +1,4 @@
-#include "game/frontend/sound_volume_c.h"
+#include "game/frontend/sound_volume.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"

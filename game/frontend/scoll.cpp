@@ -1,4 +1,4 @@
-#include "game/frontend/scoll_c.h"
+#include "game/frontend/scoll.h"
 
 namespace mh::game {
 
