@@ -14,9 +14,9 @@
 namespace mh {
 namespace {
 
-constexpr float kFrameWidth = 3;  // pixels of the selection frame
+constexpr float kFrameWidth = 4;  // pixels of the selection frame
 constexpr float kFrameGap = 3;    // between the control and its frame
-constexpr Color kFrameColour{1.0f, 0.86f, 0.25f, 1.0f};
+constexpr Color kFrameColour{1.0f, 1.0f, 1.0f, 1.0f};  // stands out on gold buttons and green panels alike
 
 bool selectable(const UiControl& c) {
   return dynamic_cast<const Button*>(&c) || dynamic_cast<const Slider*>(&c) || dynamic_cast<const InputField*>(&c);

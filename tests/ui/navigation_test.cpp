@@ -36,12 +36,8 @@ class Navigation : public UiTest {
     step();
   }
   std::string selectedName() const { return ui.selected() ? ui.selected()->object().name : ""; }
-  size_t frameItems() const {
-    size_t n = 0;
-    for (const UiDrawItem& item : ui.drawList())
-      if (item.color == Color{1.0f, 0.86f, 0.25f, 1.0f}) ++n;
-    return n;
-  }
+  // Pictures the selection's frame adds to what the elements draw.
+  size_t frameItems() const { return ui.drawList().size() - buildDrawList(ui.layout()).size(); }
 
   Button *top, *middle, *bottom, *side;
   Slider* volume;

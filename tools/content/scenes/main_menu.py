@@ -48,7 +48,7 @@ def main_column():
     for name, caption, calls, height in rows:
         kids.append(button(name, caption, rect((0.5, 0), (0.5, 0), (0, y), (340, height)), calls))
         y += height + 14
-    return obj("Main", rect((0.5, 0.5), (0.5, 0.5), (0, 120), (340, y - 14)), active=False, children=kids)
+    return obj("Main", rect((0.5, 0.5), (0.5, 0.5), (0, 100), (340, y - 14)), active=False, children=kids)
 
 
 def rewards_places():
@@ -176,7 +176,7 @@ def build(out):
         canvas("Menu", children=[
             backdrop((0.1, 0.2, 0.12, 1), (0.06, 0.11, 0.07, 1)),
             label("Title", "MANEHOLT", rect((0.5, 0), (0.5, 0), (0, 110), (700, 100)), 84, GOLD),
-            obj("Tagline", rect((0.5, 0), (0.5, 0), (0, 214), (700, 40)),
+            obj("Tagline", rect((0.5, 0), (0.5, 0), (0, 206), (700, 40)),
                 comp("Text", text=TAGLINE, fontSize=26, color=[1, 1, 1, 0.85], alignment="Centre"),
                 comp("TextEffect", txt="Menu/Tagline")),
             profile_badge(),
