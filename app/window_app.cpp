@@ -142,6 +142,13 @@ class Game {
       SDL_GetWindowSize(w_.window, &width, &height);
       resized(width, height);
     }
+    // Text input (a phone's on-screen keyboard, a desktop's input method) runs while a text box is
+    // being edited, and only then.
+    const bool typing = world_.system<Ui>().focused() != nullptr;
+    if (typing != textInput_) {
+      textInput_ = typing;
+      typing ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
     const bool locked = screen.cursorLocked() && !overlay_.visible();
     if (locked != cursorLocked_) {
       cursorLocked_ = locked;
@@ -205,6 +212,7 @@ class Game {
   GlTarget target_;
   int width_ = kDefaultWidth, height_ = kDefaultHeight;
   bool fullScreen_ = false, cursorLocked_ = false, minimised_ = false;
+  bool textInput_ = true;  // SDL starts with text input on
 };
 
 
