@@ -28,10 +28,11 @@ def settings_call(op, arg=None):
 
 def profile_badge():
     """Top left: avatar, name and age; a tap opens the profile."""
-    return obj("Profile", rect((0, 0), (0, 0), (20, 20), (320, 84)), image((0.05, 0.08, 0.05, 0.8)),
+    return obj("Profile", rect((0, 0), (0, 0), (20, 20), (420, 84)), image((0.05, 0.08, 0.05, 0.8)),
                comp("Button", onClick=[CLICK, menu_call("InfoPanelButton", True)]), children=[
                    obj("Avatar", rect((0, 0.5), (0, 0.5), (10, 0), (64, 64)), picture(AVATARS[0])),
-                   label("Name", "Unknown", rect((0, 0), (0, 0), (86, 8), (224, 36)), 28, PALE, "Left"),
+                   obj("Name", rect((0, 0), (0, 0), (86, 8), (324, 36)),
+                       comp("Text", text="Unknown", fontSize=24, color=list(PALE), alignment="Left", wrap=False)),
                    label("AgeCaption", "Age", rect((0, 0), (0, 0), (86, 46), (50, 30)), 22, (0.7, 0.75, 0.65, 1),
                          "Left"),
                    label("Age", "12", rect((0, 0), (0, 0), (136, 46), (120, 30)), 22, PALE, "Left")])
@@ -123,7 +124,8 @@ def avatar_picker():
 
 def profile_page():
     base = "Menu/PlayerInfoPanel/Box/Pages/ProfilePage/"
-    fields = [("Name", "NameField", "Your name", 20, "SetName", "Standard"),
+    # Short enough for the name to fit the badge at the top of the menu.
+    fields = [("Name", "NameField", "Your name", 16, "SetName", "Standard"),
               ("Age", "AgeField", "Your age", 3, "Setage", "IntegerNumber"),
               ("Country", "CountryField", "Where you play from", 40, "SetCountryName", "Standard"),
               ("E-mail", "EmailField", "you@example.com", 64, "SetEmail", "Standard")]
