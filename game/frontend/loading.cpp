@@ -16,6 +16,10 @@ void Loading::onFirstFrame() {
     giveUp("no scene is stored under \"SceneNameC\"");
     return;
   }
+  if (newNameScene == world().sceneName()) {  // a hand-edited store: it would load itself for ever
+    giveUp("\"SceneNameC\" names the loading scene itself");
+    return;
+  }
   preparation_ = std::make_unique<ScenePreparation>(world(), newNameScene);
 }
 

@@ -89,7 +89,8 @@ TEST_F(LoadingTest, NoStoredSceneOrOneThatCannotBePreparedGoesToTheMainMenuWithO
   for (const Case& c : {Case{"", "no scene is stored under \"SceneNameC\""},
                         Case{"Nowhere", "cannot prepare scene \"Nowhere\": scenes/Nowhere.json: no such file"},
                         Case{"Broken", "templates/missing.json"},
-                        Case{"../../etc/passwd", "cannot prepare scene \"../../etc/passwd\""}}) {
+                        Case{"../../etc/passwd", "cannot prepare scene \"../../etc/passwd\""},
+                        Case{"Loading", "names the loading scene itself"}}) {
     LogCapture log;
     world.system<Prefs>().setString("SceneNameC", c.stored);
     ASSERT_TRUE(world.loadSceneNow("Loading"));
