@@ -2,7 +2,7 @@
 panels that Escape closes, sliders and text fields, and the sound objects. Layout units are those
 of a 1280 x 720 screen; the canvases scale between width and height, so a portrait phone
 (720 x 1280) keeps one unit a pixel and everything placed here stays within 700 units across."""
-from kit.hunt_map import music_source
+from kit.hunt_map import music_source, ui_sound
 from kit.objects import call, comp, obj
 from kit.ui import image, label, rect, stretch
 
@@ -70,4 +70,4 @@ def text_field(name, path, layout, hint, limit, on_end, content="Standard"):
 def menu_sounds():
     """The music (carried on from the scene before when there was one) and the click source,
     as loud as the settings left it."""
-    return [music_source(), obj("UI Sound", comp("AudioSource", outputGroup="SFX"), comp("SoundVolumeC"))]
+    return [music_source(), ui_sound()]
