@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/gcc_warnings.h"
 #include "engine/core/log.h"
 
 namespace mh {
@@ -19,20 +20,10 @@ const char* padButtonName(int button) {
     case SDL_CONTROLLER_BUTTON_START: return "start";
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "left shoulder";
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "right shoulder";
-    default: return nullptr;
-  }
-}
-
-// Menu buttons the same gamepad buttons hold beside their game buttons (the UI navigates with
-// them): the d-pad's four directions, A to choose and B to go back.
-const char* padMenuButtonName(int button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Up";
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Down";
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
-    case SDL_CONTROLLER_BUTTON_A: return "Submit";
-    case SDL_CONTROLLER_BUTTON_B: return "Cancel";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "dpad up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "dpad down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "dpad left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "dpad right";
     default: return nullptr;
   }
 }
@@ -61,6 +52,7 @@ void SdlInput::setScreenSize(int width, int height) {
   height_ = float(height);
 }
 
+MH_GCC_RESTRICT_FALSE_POSITIVE_BEGIN  // see engine/core/gcc_warnings.h
 std::string SdlInput::keyName(SDL_Keycode key) {
   if (key >= SDLK_F1 && key <= SDLK_F12) return "f" + std::to_string(key - SDLK_F1 + 1);
   switch (key) {
@@ -92,6 +84,7 @@ std::string SdlInput::keyName(SDL_Keycode key) {
   if (key > ' ' && key < 127) return std::string(1, char(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key));
   return {};
 }
+MH_GCC_RESTRICT_FALSE_POSITIVE_END
 
 bool SdlInput::handle(const SDL_Event& e) {
   switch (e.type) {
@@ -226,16 +219,10 @@ void SdlInput::feedSticks(SDL_JoystickID id, Pad& pad) {
 
 void SdlInput::padButton(SDL_JoystickID id, int button, bool pressed) {
   Pad& pad = pads_[id];
-  if (const char* menu = padMenuButtonName(button)) {
-    std::string source = padSource(id) + " menu " + std::to_string(button);
-    pad.sources.insert(source);
-    pressed ? input_.pressButton(menu, source) : input_.releaseButton(menu, source);
-  }
   int dpad = button - SDL_CONTROLLER_BUTTON_DPAD_UP;  // up, down, left, right are consecutive
   if (dpad >= 0 && dpad < 4) {
     pad.dpad[dpad] = pressed;
-    feedDpad(id, pad);
-    return;
+    feedDpad(id, pad);  // walks, and below holds what the d-pad is bound to (the menus' directions)
   }
   const char* name = padButtonName(button);
   if (!name) return;
