@@ -1,7 +1,7 @@
 """InAppScene, the cosmetics shop: the lion on a turntable, four categories of items to try on and
 buy with points, and the way on to the mode selection (or back to the main menu)."""
-from kit.hunt_map import music_source, ui_sound
 from kit.lion import HATS, display_lion, hat_objects
+from kit.menu import menu_sounds
 from kit.objects import call, comp, obj
 from kit.ui import CLICK, button, image, label, rect, stretch
 
@@ -130,9 +130,10 @@ def top_bar():
     ]
 
 
-def dialog(name, title, body, buttons):
-    """A panel over the shop: a dimmed screen, a box with a title, a message and its buttons."""
-    return obj(name, stretch(), active=False, children=[
+def dialog(name, title, body, buttons, close):
+    """A panel over the shop: a dimmed screen, a box with a title, a message and its buttons;
+    Escape or the gamepad's B does `close`."""
+    return obj(name, stretch(), comp("CancelAction", onCancel=close), active=False, children=[
         obj("Dim", stretch(), image((0, 0, 0, 0.6))),
         obj("Box", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (600, 330)), image((0.12, 0.16, 0.1, 0.97)), children=[
             label("Title", title, rect((0.5, 0), (0.5, 0), (0, 22), (560, 56)), 38, GOLD),
@@ -143,18 +144,18 @@ def dialog(name, title, body, buttons):
 
 
 def panels():
+    close_buy_now = [call(SHOP, "PlayerInApp.CloseCanvas", "Panels/BuyNow")]
+    close_not_enough = [call(SHOP, "PlayerInApp.CloseCanvas", "Panels/NotEnough")]
     buy_now = dialog("BuyNow", "Buy this outfit?", "The items on show become yours and the price leaves your points.",
                      [("Confirm", "Buy", [call(SHOP, "PlayerInApp.BuyNowItem")], (0.95, 0.55, 0.15, 1)),
-                      ("Cancel", "Not now", [call(SHOP, "PlayerInApp.CloseCanvas", "Panels/BuyNow")],
-                       (0.85, 0.82, 0.72, 1))])
+                      ("Cancel", "Not now", close_buy_now, (0.85, 0.82, 0.72, 1))], close_buy_now)
     not_enough = dialog("NotEnough", "Not enough points", "",
                         [("Video", "Video not available", [], (0.5, 0.5, 0.5, 1)),
-                         ("Close", "Close", [call(SHOP, "PlayerInApp.CloseCanvas", "Panels/NotEnough")],
-                          (0.85, 0.82, 0.72, 1))])
+                         ("Close", "Close", close_not_enough, (0.85, 0.82, 0.72, 1))], close_not_enough)
     # Until rewarded videos exist the offer is shown but cannot be taken.
     video = not_enough["children"][1]["children"][2]
     next(c for c in video["components"] if c["type"] == "Button")["fields"]["interactable"] = False
-    return obj("Panels", comp("Canvas", sortOrder=2, referenceResolution=[1280, 720]),
+    return obj("Panels", comp("Canvas", sortOrder=2, referenceResolution=[1280, 720], navigation=True),
                children=[buy_now, not_enough])
 
 
@@ -167,7 +168,6 @@ def shop(records, marks):
                comp("ShopItemMarks", shop=SHOP, hatMarks=marks["hatsItem"], skinMarks=marks["skinItem"],
                     shirtMarks=marks["shirtItem"], pantMarks=marks["pantItem"]),
                comp("ShopBack", shop=SHOP, scene="MainMenu"),
-               comp("KeyShortcut", key="escape", onKey=[call(SHOP, "ShopBack.GoBack")]),
                comp("FullScreenOption"))
 
 
@@ -195,11 +195,12 @@ def stage():
 def build(out):
     panel, records, marks = panel_ui()
     out.write("scenes/InAppScene.json", {"objects": [
-        music_source(),
-        ui_sound(),
+        *menu_sounds(),
         *stage(),
         shop(records, marks),
-        obj("UI", comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5),
+        # Keys and the gamepad move between the buttons too; Escape or B is Back.
+        obj("UI", comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5, navigation=True),
+            comp("CancelAction", onCancel=[call(SHOP, "ShopBack.GoBack")]),
             children=top_bar() + [panel]),
         panels(),
     ]})
