@@ -9,6 +9,7 @@
 #include "engine/ui/register.h"
 
 #include "game/combat/register.h"
+#include "game/event_hooks.h"
 #include "game/events/register.h"
 #include "game/level-play/register.h"
 #include "game/player/register.h"
@@ -20,6 +21,7 @@ void registerGameTypes() {
   registerCombatTypes();
   registerEventsTypes();
   registerPlayerTypes();
+  installEventHooks();
 }
 
 void registerAllTypes() {

@@ -18,6 +18,7 @@ const char* padButtonName(int button) {
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "Boost";
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "Boost";
     case SDL_CONTROLLER_BUTTON_START: return "Pause";
+    case SDL_CONTROLLER_BUTTON_BACK: return "Interact";
     default: return nullptr;
   }
 }

@@ -6,7 +6,7 @@
 
 namespace mh::game {
 
-// Calls its bindings when a key goes down (Escape pauses the level).
+// Calls its bindings when a key goes down (Escape pauses the level), unless an event freezes the game.
 class KeyShortcut : public Component {
  public:
   std::string key;
