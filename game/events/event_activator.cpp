@@ -136,20 +136,24 @@ void EventActivator::stall(bool handedOver) {
   if (handedOver)
     holdsFreeze_ = false;  // the other event holds the flags now and releases them when it ends
   else
-    releaseFreeze();
+    releaseFreeze(false);
 }
 
 // ---- Ending --------------------------------------------------------------------------------------
 
-void EventActivator::releaseFreeze() {
+void EventActivator::releaseFreeze(bool stepFlagsToo) {
   if (holdsFreeze_ || freezePlayerDuringEvent) {
     GlobalConditionC::freezeAll = false;
     onInteracting = false;
     if (lockCam) GlobalConditionC::freezeCam = false;
   }
+  holdsFreeze_ = false;
+  // A freeze or camera lock raised by a step may be meant to outlast the event that ends; not one
+  // whose event was cut off (its object removed or hidden, its scene gone).
+  if (!stepFlagsToo) return;
   if (stepFroze_) GlobalConditionC::freezeAll = false;
   if (stepLockedCam_) GlobalConditionC::freezeCam = false;
-  holdsFreeze_ = stepFroze_ = stepLockedCam_ = false;
+  stepFroze_ = stepLockedCam_ = false;
 }
 
 void EventActivator::abandonSteps(bool arrive) {
@@ -160,7 +164,8 @@ void EventActivator::abandonSteps(bool arrive) {
 }
 
 void EventActivator::EndEvent() {
-  releaseFreeze();
+  releaseFreeze(false);
+  stepFroze_ = stepLockedCam_ = false;  // what the steps left raised is the scene's to lower
   abandonSteps(false);
   runEvent = 0;
   eventRunning = false;
@@ -187,13 +192,15 @@ void EventActivator::Skip() {
 void EventActivator::onDisabled() {
   // Removal is handled below; a running chain that hides its own object goes on as the scene says.
   if (object().removing() || stepping_) return;
-  if (underWay() || holdsFreeze_) EndEvent();
+  if (!underWay() && !holdsFreeze_) return;
+  releaseFreeze(true);
+  EndEvent();
 }
 
 void EventActivator::onRemoved() {
   // The object goes (removed, or with its scene): the event cannot go on, and nothing it froze may
   // stay frozen.
-  releaseFreeze();
+  releaseFreeze(true);
   abandonSteps(false);
   runEvent = 0;
   eventRunning = false;

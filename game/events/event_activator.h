@@ -80,7 +80,7 @@ class EventActivator : public Component {
   // freeze this event holds goes, unless `handedOver` to an event that holds it now.
   void stall(bool handedOver);
   // A step raised (or lowered) the gameplay freeze or the camera lock; what the event still has
-  // raised when it ends or goes is lowered then.
+  // raised when its object goes or is hidden mid-event is lowered then.
   void noteStepFreeze(bool on, bool camera);
 
   template <class D>
@@ -99,7 +99,7 @@ class EventActivator : public Component {
   }
 
  private:
-  void releaseFreeze();
+  void releaseFreeze(bool stepFlagsToo);
   void abandonSteps(bool arrive);
   void turnTowards(SceneObject& who, SceneObject& towards, float dt);
 

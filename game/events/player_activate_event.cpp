@@ -33,7 +33,9 @@ void PlayerActivateEvent::ActivateEvent() {
 
 void PlayerActivateEvent::onGui() {
   if (!showUi || GlobalConditionC::freezeAll) return;
-  Gui& gui = world().system<Gui>();
+  Gui* found = world().findSystem<Gui>();
+  if (!found || !found->inPass()) return;  // no GUI in this world (a tool, a test)
+  Gui& gui = *found;
   const float left = float(gui.screenWidth() / 2 - 50);
   const float top = float(gui.screenHeight() - 65);
   gui.label({left, top, 100, 50}, "[" + triggerKey + "] Check", textStyle);

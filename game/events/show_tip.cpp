@@ -12,7 +12,9 @@ void ShowTip::onFrame() {
 
 void ShowTip::onGui() {
   if (!show) return;
-  Gui& gui = world().system<Gui>();
+  Gui* found = world().findSystem<Gui>();
+  if (!found || !found->inPass()) return;  // no GUI in this world (a tool, a test)
+  Gui& gui = *found;
   // 320 wide from 315 left of the right edge: the picture sticks out 5 pixels, as it always has.
   gui.texture({float(gui.screenWidth() - 315), float(gui.screenHeight() - 435), 320, 282}, tip);
 }
