@@ -14,7 +14,7 @@ void EventSkipper::SkipEvents() {
 void EventSkipper::onAfterFrame() {
   const bool any = !EventActivator::freezing().empty();
   const Input& in = world().system<Input>();
-  if (any && (in.keyDown("escape") || in.buttonDown("Fire2"))) SkipEvents();
+  if (any && in.buttonDown("Skip")) SkipEvents();
   if (SceneObject* b = button.get()) {
     const bool show = !EventActivator::freezing().empty();
     if (b->activeSelf() != show) b->setActive(show);

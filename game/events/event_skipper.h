@@ -1,6 +1,6 @@
 #pragma once
-// EventSkipper: skips the events that freeze the game. Escape, the gamepad's B ("Fire2") or the
-// on-screen button (`button`, shown only while such an event runs) end them at once with their
+// EventSkipper: skips the events that freeze the game. The "Skip" button (Escape, the gamepad's
+// B) or the on-screen button (`button`, shown only while such an event runs) end them at once with their
 // effects applied. Keys are read after the frame's other components, so the pause shortcut, which
 // stands still while the game is frozen, does not also open on the same Escape.
 #include "engine/core/component.h"

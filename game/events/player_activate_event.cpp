@@ -19,8 +19,8 @@ SceneObject* PlayerActivateEvent::facing() {
 void PlayerActivateEvent::onFrame() {
   if (GlobalConditionC::freezeAll) return;
   const Input& in = world().system<Input>();
-  // Return and the gamepad's "Interact" (Back) start events too; the trigger key is what the
-  // prompt names.
+  // Return and the "Interact" button (the gamepad's Back) start events too; the trigger key is
+  // what the prompt names.
   if (in.keyDown(triggerKey) || in.keyDown("return") || in.buttonDown("Interact")) ActivateEvent();
   showUi = facing() != nullptr;
 }

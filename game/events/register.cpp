@@ -1,5 +1,7 @@
 #include "game/events/register.h"
 
+#include "engine/input/input.h"
+
 #include "game/events/animate_text.h"
 #include "game/events/dont_destroy_onload.h"
 #include "game/events/event_activator.h"
@@ -30,7 +32,23 @@
 
 namespace mh::game {
 
+namespace {
+// The buttons events listen to: "Interact" starts the event in front of the player (besides "e"
+// and Return), "Skip" skips an event that holds the game.
+void bindEventButtons() {
+  static bool bound = false;
+  if (bound) return;
+  bound = true;
+  Input::addDefaultBindings([](Input& in) {
+    in.bindPadButton("back", "Interact");
+    in.bindPadButton("b", "Skip");
+    in.bindKeyToButton("escape", "Skip");
+  });
+}
+}  // namespace
+
 void registerEventsTypes() {
+  bindEventButtons();
   auto& types = TypeRegistry::global();
   types.add<AnimateText>("AnimateText");
   types.add<DontDestroyOnloadC>("DontDestroyOnloadC");

@@ -1,13 +1,12 @@
-#include "engine/render/demo_scene.h"
+#include "game/art/render_demo_scene.h"
 
 #include "engine/anim/clip_animation.h"
+#include "engine/core/reflect.h"
 #include "engine/core/world.h"
-#include "engine/gui/gui.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/materials.h"
 #include "engine/render/model_renderer.h"
-#include "engine/render/procedural_models.h"
 #include "engine/render/scene_environment.h"
 #include "engine/render/terrain.h"
 #include "engine/render/vegetation.h"
@@ -15,11 +14,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/art/creature_models.h"
+#include "game/art/render_demo_director.h"
 
 namespace mh {
 namespace {
-
-const char* const kLionClips[] = {"idle", "Walk", "Run", "Attack1", "Attack2", "Howling", "JumpAnim", "WalkBack"};
 
 SceneObject& animal(World& world, const Terrain& ground, const char* model, const char* clip, Vec3 at, float yaw) {
   SceneObject& o = world.create(model);
@@ -84,7 +83,7 @@ bool buildDemo(World& world, std::string&) {
   auto& lionAnim = lion.add<ClipAnimation>();
   lionAnim.model = "Lion";
   lionAnim.clip.name = "idle";
-  auto hats = makeLionHats(world, lion);
+  auto hats = art::makeLionHats(world, lion);
   hats[1]->setActive(true);
   lion.add<RenderDemoDirector>();
 
@@ -123,30 +122,6 @@ bool buildDemo(World& world, std::string&) {
 }
 
 }  // namespace
-
-Vec4 RenderDemoDirector::captionRect(int screenWidth, int screenHeight) {
-  return {float(screenWidth) - 560, float(screenHeight) - 60, 540, 40};
-}
-
-void RenderDemoDirector::onFrame() {
-  world().system<Materials>().sky().setFloat("_Rotation", float(world().time().time));
-  const int index = int(world().time().time / std::max(clipSeconds, 0.1f)) % int(std::size(kLionClips));
-  if (index == shown_) return;
-  shown_ = index;
-  if (auto* anim = object().get<ClipAnimation>()) anim->crossFade(kLionClips[index], 0.25f);
-}
-
-void RenderDemoDirector::onGui() {
-  Gui& gui = world().system<Gui>();
-  const Vec4 r = captionRect(gui.screenWidth(), gui.screenHeight());
-  GuiStyle style;
-  style.fontSize = 22;
-  style.textColor = {1, 1, 1, 1};
-  style.alignment = GuiAlignment::Right;
-  gui.texture({r.x, r.y, r.z, r.w}, TextureRef{"White"});
-  style.textColor = {0.05f, 0.15f, 0.35f, 1};
-  gui.label({r.x + 8, r.y, r.z - 16, r.w}, kCaption, style);
-}
 
 void addRenderDemoScene(World& world) {
   TypeRegistry::global().add<RenderDemoDirector>("RenderDemoDirector");

@@ -1,4 +1,4 @@
-#include "engine/render/procedural_models.h"
+#include "game/art/creature_models.h"
 
 #include <cmath>
 #include <functional>
@@ -10,7 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_look.h"
 
-namespace mh {
+namespace mh::art {
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -50,9 +50,7 @@ struct Proportions {
 
 class Builder {
  public:
-  explicit Builder(const Proportions& p) : p_(p) {
-    model_.name = look_.name = p.name;
-  }
+  explicit Builder(const Proportions& p) { model_.name = look_.name = p.name; }
 
   int bone(const std::string& name, const std::string& parent, Vec3 position) {
     return model_.skeleton.addBone(name, parent, {position, Quat(1, 0, 0, 0)});
@@ -93,7 +91,6 @@ class Builder {
   ModelLook& look() { return look_; }
 
  private:
-  const Proportions& p_;
   Model model_;
   ModelLook look_;
 };
@@ -373,7 +370,7 @@ std::vector<Proportions> allProportions() {
 
 }  // namespace
 
-const std::vector<std::string>& proceduralModelNames() {
+const std::vector<std::string>& creatureModelNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> out;
     for (const Proportions& p : allProportions()) out.push_back(p.name);
@@ -382,13 +379,13 @@ const std::vector<std::string>& proceduralModelNames() {
   return names;
 }
 
-const std::vector<std::string>& proceduralClipNames() {
+const std::vector<std::string>& creatureClipNames() {
   static const std::vector<std::string> names = {"idle",    "Walk",    "Run",     "WalkBack", "JumpAnim",
                                                  "Attack1", "Attack2", "Howling", "Hurt",     "Dead"};
   return names;
 }
 
-void registerProceduralModels() {
+void registerCreatureModels() {
   for (const Proportions& p : allProportions()) {
     Builder b(p);
     buildSkeletonAndParts(b, p);
@@ -432,4 +429,4 @@ std::vector<SceneObject*> makeLionHats(World& world, SceneObject& model) {
   return out;
 }
 
-}  // namespace mh
+}  // namespace mh::art

@@ -1,15 +1,9 @@
 #pragma once
-// "RenderDemo": a small scene built in code that shows what the renderer draws: generated terrain
-// with a seeded scatter of trees, bushes and rocks, the lion wearing a hat and running through its
-// clips, three animals at their own clips, a turning sky, fog, shadows, a HUD title with a bar (the
-// retained UI) and a caption (the immediate-mode GUI). Used by the windowed game until the map
-// scenes exist, and by the render smoke test.
+// The director of the "RenderDemo" scene (see render_demo_scene.h).
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
 
 namespace mh {
-
-class World;
 
 // Turns the sky like a level does, cycles the lion's clips and writes the GUI caption.
 class RenderDemoDirector : public Component {
@@ -31,8 +25,5 @@ class RenderDemoDirector : public Component {
  private:
   int shown_ = -1;
 };
-
-// Registers the scene with the world's scene registry (and the director's type).
-void addRenderDemoScene(World& world);
 
 }  // namespace mh

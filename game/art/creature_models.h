@@ -11,17 +11,19 @@
 #include <vector>
 
 namespace mh {
-
 class World;
 class SceneObject;
+}  // namespace mh
+
+namespace mh::art {
 
 // Registers every model and look (again: replacing them is harmless).
-void registerProceduralModels();
-const std::vector<std::string>& proceduralModelNames();
-const std::vector<std::string>& proceduralClipNames();
+void registerCreatureModels();
+const std::vector<std::string>& creatureModelNames();
+const std::vector<std::string>& creatureClipNames();
 
 // The lion's hats as children of `model` (an object with the lion's ModelRenderer), each fixed to
 // its "HatMount" bone; all start inactive, the game activates the one worn.
 std::vector<SceneObject*> makeLionHats(World& world, SceneObject& model);
 
-}  // namespace mh
+}  // namespace mh::art

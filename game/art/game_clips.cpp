@@ -1,10 +1,10 @@
-#include "engine/audio/standard_clips.h"
+#include "game/art/game_clips.h"
 
 #include <array>
 
 #include "engine/audio/synth.h"
 
-namespace mh {
+namespace mh::art {
 namespace {
 
 using namespace synth;
@@ -172,11 +172,11 @@ AudioClip fail() {
 
 }  // namespace
 
-std::vector<AudioClip> synthesiseStandardClips() {
+std::vector<AudioClip> synthesiseGameClips() {
   std::vector<AudioClip> clips;
   for (auto make : {music, bite, swipe, hit, howl, roar, hurt, jump, click, tick, coin, success, fail})
     clips.push_back(make());
   return clips;
 }
 
-}  // namespace mh
+}  // namespace mh::art

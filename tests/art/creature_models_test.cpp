@@ -11,28 +11,32 @@
 #include "engine/render/materials.h"
 #include "engine/render/model_look.h"
 #include "engine/render/model_renderer.h"
-#include "engine/render/procedural_models.h"
 #include "engine/render/register.h"
 #include "engine/render/scene_snapshot.h"
+#include "game/art/creature_models.h"
+#include "game/art/register.h"
 #include "tests/support/test_support.h"
 
-namespace mh {
+namespace mh::art {
 namespace {
 
 class Models : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { registerRenderTypes(); }
+  static void SetUpTestSuite() {
+    registerRenderTypes();
+    registerGameArt();
+  }
 };
 
 TEST_F(Models, EveryModelHasItsLookAndEveryClip) {
-  ASSERT_EQ(proceduralModelNames().size(), 12u);
-  for (const std::string& name : proceduralModelNames()) {
+  ASSERT_EQ(creatureModelNames().size(), 12u);
+  for (const std::string& name : creatureModelNames()) {
     auto model = ModelRegistry::global().find(name);
     const ModelLook* look = ModelLooks::global().find(name);
     ASSERT_TRUE(model) << name;
     ASSERT_TRUE(look) << name;
     EXPECT_EQ(model->check(), "") << name;
-    for (const std::string& clip : proceduralClipNames()) {
+    for (const std::string& clip : creatureClipNames()) {
       const Clip* c = model->clip(clip);
       ASSERT_NE(c, nullptr) << name << " " << clip;
       EXPECT_GT(c->length, 0);
@@ -134,4 +138,4 @@ TEST_F(Models, AnUnknownModelDrawsNothingAndSaysSo) {
 }
 
 }  // namespace
-}  // namespace mh
+}  // namespace mh::art
