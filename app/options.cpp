@@ -41,9 +41,21 @@ std::string usage() {
          "  --record FILE       record every frame's input to FILE\n"
          "  --replay FILE       play a recorded run back headless and print its digest\n"
          "  --screenshot PATH   render --frames N frames and write the last one as a PNG\n"
+         "  --window WxH        size of the window in pixels (default 1280x720; 720x1280 shows a phone held upright)\n"
          "  --bench-frames N    render N frames at the fixed --dt and print the median frame time\n"
          "\n"
          "In the game: F5 toggles full screen, F12 the developer overlay.\n";
+}
+
+// "WxH" with both sides from 200 to 8192 pixels.
+bool parseWindowSize(const std::string& v, int& width, int& height) {
+  const size_t x = v.find('x');
+  int w = 0, h = 0;
+  if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h)) return false;
+  if (w < 200 || h < 200 || w > 8192 || h > 8192) return false;
+  width = w;
+  height = h;
+  return true;
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -70,6 +82,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       {"--record", [&](const std::string& v) { o.record = v; return !v.empty(); }},
       {"--replay", [&](const std::string& v) { o.replay = v; return !v.empty(); }},
       {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+      {"--window", [&](const std::string& v) { return parseWindowSize(v, o.windowWidth, o.windowHeight); }},
       {"--bench-frames", [&](const std::string& v) { return parseNumber(v, o.benchFrames) && o.benchFrames > 0; }},
   };
   std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless},

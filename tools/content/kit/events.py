@@ -28,21 +28,25 @@ CHECK, WAIT, MOVE, DIALOGUE = "ConditionCheck", "Wait", "MoveObjectTowards", "Di
 def event_ui():
     """The event layer: a full-screen fade, the dialogue box with the speaker's name, the skip
     button shown while an event holds the game, and the lion's interaction button."""
-    box = obj("Dialogue", rect((0.5, 1), (0.5, 1), (0, -18), (860, 176)), image((0.06, 0.09, 0.05, 0.92)),
+    # A band over the lower part of the screen, clear of the lion's status panel at the bottom; it
+    # takes most of the width, so it reads on a phone held either way.
+    box = obj("Dialogue", comp("RectTransform", anchorMin=[0.1, 1], anchorMax=[0.9, 1], pivot=[0.5, 1],
+                               position=[0, -134], size=[0, 176]), image((0.06, 0.09, 0.05, 0.92)),
               active=False,
               children=[
                   obj("Edge", comp("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1],
                                    position=[0, 0], size=[0, 4]), image((0.95, 0.72, 0.2, 1), hitTest=False)),
-                  label("Name", "", rect((0, 0), (0, 0), (24, 12), (600, 36)), 28, (1, 0.84, 0.3, 1), align="Left"),
+                  label("Name", "", rect((0, 0), (0, 0), (24, 12), (420, 36)), 28, (1, 0.84, 0.3, 1), align="Left"),
                   label("Line", "", comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
                                          position=[0, 8], size=[-48, -72]), 26, align="TopLeft"),
                   label("Hint", "E / tap: next", rect((1, 1), (1, 1), (-20, -10), (300, 26)), 18,
                         (1, 1, 1, 0.6), align="Right"),
               ])
-    skip = button("Skip", "SKIP", rect((1, 0), (1, 0), (-24, 96), (130, 52)),
+    # Under the clock, where the enemy bar shows in play.
+    skip = button("Skip", "SKIP", rect((0.5, 0), (0.5, 0), (0, 92), (130, 48)),
                   [call(UI, "EventSkipper.SkipEvents")], color=(1, 1, 1, 0.85))
     skip["active"] = False
-    interact = button("Interact", "Check", rect((0.5, 1), (0.5, 1), (0, -150), (180, 60)),
+    interact = button("Interact", "Check", rect((0.5, 1), (0.5, 1), (0, -140), (180, 60)),
                       [call(LION, "AttackTriggerC.Activator")])
     interact["active"] = False
     return obj(UI, comp("Canvas", sortOrder=3, referenceResolution=[1280, 720]),
