@@ -44,7 +44,7 @@ def event_ui():
               ])
     # Under the clock, where the enemy bar shows in play.
     skip = button("Skip", "SKIP", rect((0.5, 0), (0.5, 0), (0, 92), (130, 48)),
-                  [call(UI, "EventSkipper.SkipEvents")], color=(1, 1, 1, 0.85))
+                  [call(UI, "EventSkipper.SkipEvents")])
     skip["active"] = False
     interact = button("Interact", "Check", rect((0.5, 1), (0.5, 1), (0, -140), (180, 60)),
                       [call(LION, "AttackTriggerC.Activator")])
