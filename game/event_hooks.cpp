@@ -28,7 +28,9 @@ void installEventHooks() {
   p.addItem = [](SceneObject& o, int id, int quan) {
     return with<InventoryC>(o, [&](InventoryC& i) { i.AddItem(id, quan); });
   };
-  p.addEquipment = [](SceneObject& o, int id) { return with<InventoryC>(o, [&](InventoryC& i) { i.AddEquipment(id); }); };
+  p.addEquipment = [](SceneObject& o, int id) {
+    return with<InventoryC>(o, [&](InventoryC& i) { i.AddEquipment(id); });
+  };
   p.addQuest = [](SceneObject& o, int id) { return with<QuestStatC>(o, [&](QuestStatC& q) { q.AddQuest(id); }); };
   p.setSpawnPointName = [](SceneObject& o, const std::string& name) {
     return with<StatusC>(o, [&](StatusC& s) { s.spawnPointName = name; });

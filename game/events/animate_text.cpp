@@ -45,8 +45,7 @@ void AnimateText::onEnabled() {
 
 bool AnimateText::pressed() const {
   const Input& in = world().system<Input>();
-  return in.keyDown("e") || in.keyDown("return") || in.buttonDown("Fire1") || in.buttonDown("Jump") ||
-         in.pointerDown();
+  return in.keyDown("e") || in.keyDown("return") || in.buttonDown("Fire1") || in.buttonDown("Jump") || in.pointerDown();
 }
 
 void AnimateText::onFrame() {

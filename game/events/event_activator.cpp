@@ -127,9 +127,7 @@ void EventActivator::next() {
     EndEvent();
 }
 
-void EventActivator::noteStepFreeze(bool on, bool camera) {
-  (camera ? stepLockedCam_ : stepFroze_) = on;
-}
+void EventActivator::noteStepFreeze(bool on, bool camera) { (camera ? stepLockedCam_ : stepFroze_) = on; }
 
 void EventActivator::stall(bool handedOver) {
   if (!holdsFreeze_) return;

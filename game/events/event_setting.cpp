@@ -201,8 +201,7 @@ void EventSetting::abandon(bool arrive) {
         }
       break;
     case Hold::Time:
-    case Hold::None:
-      break;
+    case Hold::None: break;
   }
   waiting_ = Hold::None;
 }

@@ -22,12 +22,47 @@ namespace mh::game {
 class EventActivator;
 
 enum class ParametersType {
-  Dialogue, Wait, ActivateOtherEvent, SpawnPrefabAtObject, GoToEvent, FreezeAll, MoveObjectTowards,
-  EnableObject, DisableObject, DeleteObject, PlayLegacyAnimation, PlayMecanimAnimation, ControlBoolean,
-  ControlVariable, ConditionCheck, PlayBGM, PlayOneShotAudio, ChangeScene, SetObjectLocation, SetObjectRotation,
-  SetObjectAtObjectPosition, LookAtTarget, StopMovingAndLooking, SetParent, Unparent, AmbientEditor, LightEditor,
-  FadeImage, MoveImage, ScreenShake, BreakEvent, SetCameraTarget, LockCamera, AddCash, AddSkillPoint,
-  AddStatusPoint, AddItem, AddEquipment, SetTimeScale, AddQuest, SendMessage,
+  Dialogue,
+  Wait,
+  ActivateOtherEvent,
+  SpawnPrefabAtObject,
+  GoToEvent,
+  FreezeAll,
+  MoveObjectTowards,
+  EnableObject,
+  DisableObject,
+  DeleteObject,
+  PlayLegacyAnimation,
+  PlayMecanimAnimation,
+  ControlBoolean,
+  ControlVariable,
+  ConditionCheck,
+  PlayBGM,
+  PlayOneShotAudio,
+  ChangeScene,
+  SetObjectLocation,
+  SetObjectRotation,
+  SetObjectAtObjectPosition,
+  LookAtTarget,
+  StopMovingAndLooking,
+  SetParent,
+  Unparent,
+  AmbientEditor,
+  LightEditor,
+  FadeImage,
+  MoveImage,
+  ScreenShake,
+  BreakEvent,
+  SetCameraTarget,
+  LockCamera,
+  AddCash,
+  AddSkillPoint,
+  AddStatusPoint,
+  AddItem,
+  AddEquipment,
+  SetTimeScale,
+  AddQuest,
+  SendMessage,
 };
 enum class IntValueSet { Equal, Plus, Minus, Multiply, Divide };
 enum class ConditionChecker { GreaterOrEqual, Greater, Equal, LessOrEqual, Less, NotEqual };
@@ -172,20 +207,19 @@ class EventSetting : public Component {
   void givePlayer(ParametersType kind);
 
   Hold waiting_ = Hold::None;
-  int waitRun_ = 0;           // the activator's run the pending wait belongs to
+  int waitRun_ = 0;             // the activator's run the pending wait belongs to
   Handle<SceneObject> walker_;  // what an arrival is awaited from
 };
 
 }  // namespace mh::game
 
 MH_ENUM_NAMES(mh::game::ParametersType, "Dialogue", "Wait", "ActivateOtherEvent", "SpawnPrefabAtObject", "GoToEvent",
-              "FreezeAll", "MoveObjectTowards", "EnableObject", "DisableObject", "DeleteObject",
-              "PlayLegacyAnimation", "PlayMecanimAnimation", "ControlBoolean", "ControlVariable", "ConditionCheck",
-              "PlayBGM", "PlayOneShotAudio", "ChangeScene", "SetObjectLocation", "SetObjectRotation",
-              "SetObjectAtObjectPosition", "LookAtTarget", "StopMovingAndLooking", "SetParent", "Unparent",
-              "AmbientEditor", "LightEditor", "FadeImage", "MoveImage", "ScreenShake", "BreakEvent",
-              "SetCameraTarget", "LockCamera", "AddCash", "AddSkillPoint", "AddStatusPoint", "AddItem",
-              "AddEquipment", "SetTimeScale", "AddQuest", "SendMessage");
+              "FreezeAll", "MoveObjectTowards", "EnableObject", "DisableObject", "DeleteObject", "PlayLegacyAnimation",
+              "PlayMecanimAnimation", "ControlBoolean", "ControlVariable", "ConditionCheck", "PlayBGM",
+              "PlayOneShotAudio", "ChangeScene", "SetObjectLocation", "SetObjectRotation", "SetObjectAtObjectPosition",
+              "LookAtTarget", "StopMovingAndLooking", "SetParent", "Unparent", "AmbientEditor", "LightEditor",
+              "FadeImage", "MoveImage", "ScreenShake", "BreakEvent", "SetCameraTarget", "LockCamera", "AddCash",
+              "AddSkillPoint", "AddStatusPoint", "AddItem", "AddEquipment", "SetTimeScale", "AddQuest", "SendMessage");
 MH_ENUM_NAMES(mh::game::IntValueSet, "Equal", "Plus", "Minus", "Multiply", "Divide");
 MH_ENUM_NAMES(mh::game::ConditionChecker, "GreaterOrEqual", "Greater", "Equal", "LessOrEqual", "Less", "NotEqual");
 MH_ENUM_NAMES(mh::game::CondiCheckForm, "Variable", "Boolean");

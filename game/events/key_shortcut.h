@@ -13,7 +13,9 @@ class KeyShortcut : public Component {
   Bindings onKey;
   void onFrame() override;
   template <class D>
-  static void describe(D& d) { d.field("key", &KeyShortcut::key).field("onKey", &KeyShortcut::onKey); }
+  static void describe(D& d) {
+    d.field("key", &KeyShortcut::key).field("onKey", &KeyShortcut::onKey);
+  }
 };
 
 }  // namespace mh::game

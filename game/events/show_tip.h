@@ -12,7 +12,9 @@ class ShowTip : public Component {
   void onFrame() override;
   void onGui() override;
   template <class D>
-  static void describe(D& d) { d.field("tip", &ShowTip::tip).field("show", &ShowTip::show); }
+  static void describe(D& d) {
+    d.field("tip", &ShowTip::tip).field("show", &ShowTip::show);
+  }
 };
 
 }  // namespace mh::game

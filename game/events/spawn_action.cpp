@@ -13,8 +13,8 @@ void passAction(Component& trigger, const SpawnTarget& what) {
   switch (what.eventAction) {
     case SpawnAction::Spawn:
       if (!what.targetTemplate.empty())
-        if (SceneObject* copy = world.instantiate(what.targetTemplate, trigger.transform().position(),
-                                                  trigger.transform().rotation()))
+        if (SceneObject* copy =
+                world.instantiate(what.targetTemplate, trigger.transform().position(), trigger.transform().rotation()))
           message(*copy);
       break;
     case SpawnAction::Enable:

@@ -13,7 +13,9 @@ class Unparent : public Component {
   void onFirstFrame() override;
   void onFrame() override;
   template <class D>
-  static void describe(D& d) { d.field("player", &Unparent::player); }
+  static void describe(D& d) {
+    d.field("player", &Unparent::player);
+  }
 };
 
 }  // namespace mh::game

@@ -157,19 +157,18 @@ TEST_F(EventTest, ConditionCheckBranchesAndMessagesItsOwnObject) {
     EventSetting::globalInt[20] = r.value;
     EventSetting::globalBoolean[20] = r.value != 0;
     EventSetting::globalBoolean[1] = EventSetting::globalBoolean[2] = false;
-    auto& a = event(StartConditions::AutoStart,
-                    {kind(P::ConditionCheck,
-                          [&](EventSetting& s) {
-                            s.boolVar = r.boolean;
-                            s.intVar = 20;
-                            s.intVar2 = 5;
-                            s.condi = game::ConditionChecker::GreaterOrEqual;
-                            s.intVar3 = 1;
-                            s.intVar4 = 3;
-                            s.msgString = "Wake";
-                            s.msgString2 = "DestroySelf";
-                          }),
-                     mark(1), kind(P::BreakEvent), mark(2)});
+    auto& a = event(StartConditions::AutoStart, {kind(P::ConditionCheck,
+                                                      [&](EventSetting& s) {
+                                                        s.boolVar = r.boolean;
+                                                        s.intVar = 20;
+                                                        s.intVar2 = 5;
+                                                        s.condi = game::ConditionChecker::GreaterOrEqual;
+                                                        s.intVar3 = 1;
+                                                        s.intVar4 = 3;
+                                                        s.msgString = "Wake";
+                                                        s.msgString2 = "DestroySelf";
+                                                      }),
+                                                 mark(1), kind(P::BreakEvent), mark(2)});
     auto& r2 = a.object().add<Receiver>();
     stepFrames(world, 1);
     EXPECT_EQ(marked(1), r.pass);
@@ -186,7 +185,7 @@ TEST_F(EventTest, CheckConditionComparesByEachChecker) {
     int value;
     bool holds;
   } rows[] = {{C::GreaterOrEqual, 3, true}, {C::Greater, 3, false}, {C::Equal, 3, true},
-              {C::LessOrEqual, 4, false}, {C::Less, 2, true},     {C::NotEqual, 3, false}};
+              {C::LessOrEqual, 4, false},   {C::Less, 2, true},     {C::NotEqual, 3, false}};
   EventSetting step;
   step.intVar = 0;
   step.intVar2 = 3;
@@ -205,12 +204,14 @@ TEST_F(EventTest, GoToEventJumpsAndALoopWithoutAWaitIsCutShort) {
   EXPECT_FALSE(marked(1));
   EXPECT_TRUE(marked(2));
 
-  auto& loop = event(StartConditions::None, {kind(P::ControlVariable, [](EventSetting& s) {
-                                                s.intVar = 30;
-                                                s.intVar2 = 1;
-                                                s.math = game::IntValueSet::Plus;
-                                              }),
-                                              kind(P::GoToEvent)},
+  auto& loop = event(StartConditions::None,
+                     {kind(P::ControlVariable,
+                           [](EventSetting& s) {
+                             s.intVar = 30;
+                             s.intVar2 = 1;
+                             s.math = game::IntValueSet::Plus;
+                           }),
+                      kind(P::GoToEvent)},
                      freezing);
   stepFrames(world, 1);
   loop.ActivateEvent();
@@ -227,9 +228,9 @@ TEST_F(EventTest, GoToEventJumpsAndALoopWithoutAWaitIsCutShort) {
 
 TEST_F(EventTest, AnotherEventTakesOverAndTheFirstStaysAtItsStep) {
   auto& other = event(StartConditions::None, {wait(1), mark(2)}, freezing);
-  auto& first = event(StartConditions::None,
-                      {kind(P::ActivateOtherEvent, [&](EventSetting& s) { s.objectVar = &other.object(); }), mark(1)},
-                      freezing);
+  auto& first =
+      event(StartConditions::None,
+            {kind(P::ActivateOtherEvent, [&](EventSetting& s) { s.objectVar = &other.object(); }), mark(1)}, freezing);
   stepFrames(world, 1);
   first.ActivateEvent();
   EXPECT_TRUE(other.eventRunning);
@@ -322,7 +323,8 @@ const ExitRow kExits[] = {
     {"ObjectRemoved", [](World& w, EventActivator& a) { w.remove(a.object()); }},
     {"SceneLoad", [](World& w, EventActivator&) { w.loadScene("Next"); }},
     {"ObjectHidden", [](World&, EventActivator& a) { a.object().setActive(false); }},
-    {"DialogueRead", [](World& w, EventActivator&) {
+    {"DialogueRead",
+     [](World& w, EventActivator&) {
        Input& in = w.system<Input>();
        for (int i = 0; i < 2; ++i) {  // complete the line, then close it
          in.pressKey("e");

@@ -130,9 +130,7 @@ const StepCase kCases[] = {
        s.objectTemplate = {"templates/gift.json"};
        s.targetIsPlayer = true;
      },
-     [](Scene& sc) {
-       ASSERT_TRUE(sc.world.findWithTag("Gift"));
-     }},
+     [](Scene& sc) { ASSERT_TRUE(sc.world.findWithTag("Gift")); }},
     {"FreezeAll", P::FreezeAll, [](EventSetting& s) { s.boolVar = true; },
      [](Scene&) { EXPECT_TRUE(GlobalConditionC::freezeAll); }},
     {"MoveWithoutWaiting", P::MoveObjectTowards,
@@ -152,8 +150,7 @@ const StepCase kCases[] = {
     {"EnableObject", P::EnableObject, [](EventSetting& s) { s.target->setActive(false); },
      [](Scene& sc) { EXPECT_TRUE(sc.target.activeSelf()); }},
     {"DisableObject", P::DisableObject, {}, [](Scene& sc) { EXPECT_FALSE(sc.target.activeSelf()); }},
-    {"DeleteObjectAtTheEndOfTheFrame", P::DeleteObject, {},
-     [](Scene& sc) { EXPECT_FALSE(sc.world.find("Target")); }},
+    {"DeleteObjectAtTheEndOfTheFrame", P::DeleteObject, {}, [](Scene& sc) { EXPECT_FALSE(sc.world.find("Target")); }},
     {"PlayLegacyAnimationOnALayer", P::PlayLegacyAnimation,
      [](EventSetting& s) {
        s.animClip = {"Walk"};
@@ -191,11 +188,18 @@ const StepCase kCases[] = {
        s.stringVar2 = "Gate";
      },
      [](Scene& sc) { EXPECT_EQ(sc.world.sceneName(), "Elsewhere"); }, true, 2},
-    {"SetObjectLocation", P::SetObjectLocation, [](EventSetting& s) { s.vector3Var = {1, 2, 3}; },
+    {"SetObjectLocation", P::SetObjectLocation,
+     [](EventSetting& s) {
+       s.vector3Var = {1, 2, 3};
+     },
      [](Scene& sc) { EXPECT_EQ(sc.target.transform().localPosition(), Vec3(1, 2, 3)); }},
-    {"SetObjectRotationFromTarget2", P::SetObjectRotation, {},
+    {"SetObjectRotationFromTarget2",
+     P::SetObjectRotation,
+     {},
      [](Scene& sc) { EXPECT_NEAR(sc.target.transform().eulerAngles().y, 90, 1e-3); }},
-    {"SetObjectAtObjectPosition", P::SetObjectAtObjectPosition, {},
+    {"SetObjectAtObjectPosition",
+     P::SetObjectAtObjectPosition,
+     {},
      [](Scene& sc) { EXPECT_EQ(sc.target.transform().position(), Vec3(4, 0, 3)); }},
     {"LookAtTargetAtOnce", P::LookAtTarget, [](EventSetting& s) { s.boolVar2 = true; },
      [](Scene& sc) {
@@ -252,7 +256,10 @@ const StepCase kCases[] = {
        EXPECT_EQ(sc.light.intensity, 0.25f);
        EXPECT_FALSE(sc.light.shadows);
      }},
-    {"FadeImageStartsAFade", P::FadeImage, [](EventSetting& s) { s.colorVar = {1, 1, 1, 0}; },
+    {"FadeImageStartsAFade", P::FadeImage,
+     [](EventSetting& s) {
+       s.colorVar = {1, 1, 1, 0};
+     },
      [](Scene& sc) {
        auto* fade = sc.picture.get<game::FadeImage>();
        ASSERT_TRUE(fade);
@@ -397,9 +404,8 @@ TEST_F(EventTest, MissingReferencesAreLoggedAndTheEventGoesOn) {
   // Animation steps name the missing component.
   SceneObject& bare = world.create("Bare");
   log.clear();
-  event(game::StartConditions::AutoStart,
-        {kind(P::PlayLegacyAnimation, [&](EventSetting& s) { s.target = &bare; }),
-         kind(P::PlayMecanimAnimation, [&](EventSetting& s) { s.target = &bare; })});
+  event(game::StartConditions::AutoStart, {kind(P::PlayLegacyAnimation, [&](EventSetting& s) { s.target = &bare; }),
+                                           kind(P::PlayMecanimAnimation, [&](EventSetting& s) { s.target = &bare; })});
   stepFrames(world, 1);
   EXPECT_TRUE(log.contains("Target not have Animation Component"));
   EXPECT_TRUE(log.contains("Target not have Animator Component"));

@@ -41,8 +41,8 @@ class SpawnConditionTest : public EventTest {
 TEST_F(SpawnConditionTest, EachActionOnceTheVariableMeetsTheCondition) {
   struct Row {
     SpawnAction action;
-    bool active;      // the target afterwards
-    int wakes;        // messages the target got
+    bool active;  // the target afterwards
+    int wakes;    // messages the target got
     bool removed;
   } rows[] = {{SpawnAction::Enable, true, 1, false},
               {SpawnAction::Disable, false, 1, false},

@@ -1,6 +1,6 @@
 // The event steps' variables kept with the preferences store.
-#include "engine/prefs/prefs.h"
 #include "game/events/step_variables.h"
+#include "engine/prefs/prefs.h"
 #include "game/keys/keys.h"
 #include "tests/events/event_fixture.h"
 
@@ -12,16 +12,15 @@ using game::StepVariables;
 using P = game::ParametersType;
 
 TEST_F(EventTest, StepsWriteTheirVariablesAndANewRunReadsThemBack) {
-  event(game::StartConditions::AutoStart,
-        {kind(P::ControlBoolean,
-              [](EventSetting& s) {
-                s.intVar = 4;
-                s.boolVar = true;
-              }),
-         kind(P::ControlVariable, [](EventSetting& s) {
-           s.intVar = 250;
-           s.intVar2 = -17;
-         })});
+  event(game::StartConditions::AutoStart, {kind(P::ControlBoolean,
+                                                [](EventSetting& s) {
+                                                  s.intVar = 4;
+                                                  s.boolVar = true;
+                                                }),
+                                           kind(P::ControlVariable, [](EventSetting& s) {
+                                             s.intVar = 250;
+                                             s.intVar2 = -17;
+                                           })});
   stepFrames(world, 1);
   Prefs& prefs = world.system<Prefs>();
   EXPECT_EQ(prefs.get(keys::kEventBooleans), "00001");
