@@ -290,7 +290,10 @@ struct ExitRow {
 class FreezeExitTest : public EventTest, public ::testing::WithParamInterface<ExitRow> {};
 
 TEST_P(FreezeExitTest, ReleasesTheFreeze) {
-  world.scenes().add("Next", [](World& w, std::string&) { return &w.create("Next") != nullptr; });
+  world.scenes().add("Next", [](World& w, std::string&) {
+    w.create("Next");
+    return true;
+  });
   // The dialogue's widgets outlive a scene load here, so the test can see them hidden.
   SceneObject& box = world.create("Box");
   box.add<Image>();
@@ -339,7 +342,10 @@ INSTANTIATE_TEST_SUITE_P(Exits, FreezeExitTest, ::testing::ValuesIn(kExits),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventTest, AFreezeRaisedByAStepOutlastsItsEventUnlessTheEventIsCutOff) {
-  world.scenes().add("Next", [](World& w, std::string&) { return &w.create("Next") != nullptr; });
+  world.scenes().add("Next", [](World& w, std::string&) {
+    w.create("Next");
+    return true;
+  });
   auto steps = std::vector<StepSetup>{kind(P::FreezeAll, [](EventSetting& s) { s.boolVar = true; }),
                                       kind(P::LockCamera, [](EventSetting& s) { s.boolVar = true; }), wait(1)};
   auto& ends = event(StartConditions::None, steps);

@@ -334,7 +334,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EventStepTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventTest, ChangeSceneTellsMountsToGoAndNamesTheSpawnPoint) {
-  world.scenes().add("Elsewhere", [](World& w, std::string&) { return &w.create("Elsewhere") != nullptr; });
+  world.scenes().add("Elsewhere", [](World& w, std::string&) {
+    w.create("Elsewhere");
+    return true;
+  });
   SceneObject& lion = world.create("Lion");
   lion.tag = "Player";
   lion.add<game::StatusC>();

@@ -18,7 +18,10 @@ namespace mh::test {
 namespace {
 
 TEST_F(EventTest, AnUnparentedObjectLivesAsLongAsThePlayerAcrossScenes) {
-  world.scenes().add("Next", [](World& w, std::string&) { return &w.create("Next") != nullptr; });
+  world.scenes().add("Next", [](World& w, std::string&) {
+    w.create("Next");
+    return true;
+  });
   SceneObject& lion = world.create("Lion");
   lion.tag = "Player";
   lion.keepAcrossLoads();

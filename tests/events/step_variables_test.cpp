@@ -8,7 +8,6 @@ namespace mh::test {
 namespace {
 
 using game::EventSetting;
-using game::StepVariables;
 using P = game::ParametersType;
 
 TEST_F(EventTest, StepsWriteTheirVariablesAndANewRunReadsThemBack) {
