@@ -444,3 +444,32 @@ TEST_F(EventTest, SkippingRunsTheRestAtOnceWithItsEffects) {
 
 }  // namespace
 }  // namespace mh::test
+
+namespace mh::test {
+namespace {
+
+TEST_F(EventTest, TheLookAtPhaseTurnsTheModelAndThePlayerTowardsEachOtherForASecond) {
+  SceneObject& lion = world.create("Lion");
+  lion.tag = "Player";
+  lion.transform().setPosition({4, 0, 0});
+  auto& a = event(StartConditions::KeyTrigger, {wait(3)}, [](EventActivator& e) {
+    e.lookAtPlayer = true;
+    e.lookNpc = true;
+  });
+  SceneObject& npc = a.object();
+  npc.transform().setPosition({0, 1, 0});
+  stepFrames(world, 1);
+  a.onTriggerEntered(Contact{&lion});
+  a.ActivateTrigger();
+  EXPECT_TRUE(a.onLooking && a.playerLooking);
+  stepSeconds(world, 1.1f);
+  EXPECT_FALSE(a.onLooking || a.playerLooking);
+  // Each faces the other, level: the model at its own height, the player at its own.
+  EXPECT_NEAR(npc.transform().forward().x, 1, 1e-3);
+  EXPECT_NEAR(npc.transform().forward().y, 0, 1e-3);
+  EXPECT_NEAR(lion.transform().forward().x, -1, 1e-3);
+  EXPECT_NEAR(lion.transform().forward().y, 0, 1e-3);
+}
+
+}  // namespace
+}  // namespace mh::test
