@@ -17,6 +17,17 @@ bool parseNumber(const std::string& text, T& out) {
 
 const char* const kTools[] = {"prefs", "validate"};
 
+// "1280x720": both at least 64 and at most 16384 pixels.
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
+  if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+  width = w, height = h;
+  return true;
+}
+
 }  // namespace
 
 std::string usage() {
@@ -41,21 +52,10 @@ std::string usage() {
          "  --record FILE       record every frame's input to FILE\n"
          "  --replay FILE       play a recorded run back headless and print its digest\n"
          "  --screenshot PATH   render --frames N frames and write the last one as a PNG\n"
-         "  --window WxH        size of the window in pixels (default 1280x720; 720x1280 shows a phone held upright)\n"
          "  --bench-frames N    render N frames at the fixed --dt and print the median frame time\n"
+         "  --window WxH        size of the window in pixels (default 1280x720; 720x1280 is a portrait phone)\n"
          "\n"
          "In the game: F5 toggles full screen, F12 the developer overlay.\n";
-}
-
-// "WxH" with both sides from 200 to 8192 pixels.
-bool parseWindowSize(const std::string& v, int& width, int& height) {
-  const size_t x = v.find('x');
-  int w = 0, h = 0;
-  if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h)) return false;
-  if (w < 200 || h < 200 || w > 8192 || h > 8192) return false;
-  width = w;
-  height = h;
-  return true;
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {

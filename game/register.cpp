@@ -13,6 +13,7 @@
 #include "game/combat/register.h"
 #include "game/event_hooks.h"
 #include "game/events/register.h"
+#include "game/frontend/register.h"
 #include "game/level-play/register.h"
 #include "game/player/register.h"
 
@@ -24,6 +25,7 @@ void registerGameTypes() {
   registerCombatTypes();
   registerEventsTypes();
   registerPlayerTypes();
+  registerFrontendTypes();
   installEventHooks();
 }
 
