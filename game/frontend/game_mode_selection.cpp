@@ -6,12 +6,12 @@
 
 namespace mh::game {
 
-void GameModeSelection::LoadJungle(std::string myScene) {
+void GameModeSelection::LoadJungle(const std::string& myScene) {
   world().system<Prefs>().set(keys::kSceneToLoad, myScene);
   world().loadScene("JungleLevelSelection");
 }
 
-void GameModeSelection::LoadArctic(std::string myScene) {
+void GameModeSelection::LoadArctic(const std::string& myScene) {
   world().system<Prefs>().set(keys::kSceneToLoad, myScene);
   world().loadScene("SnowLevelSelection");
 }

@@ -10,8 +10,8 @@ namespace mh::game {
 
 class GameModeSelection : public Component {
  public:
-  void LoadJungle(std::string myScene);
-  void LoadArctic(std::string myScene);
+  void LoadJungle(const std::string& myScene);
+  void LoadArctic(const std::string& myScene);
   void OnCloseScene();
 
   template <class D>
