@@ -12,6 +12,7 @@
 #include "game/events/register.h"
 #include "game/level-play/register.h"
 #include "game/player/register.h"
+#include "game/rewards/register.h"
 
 namespace mh::game {
 
@@ -20,6 +21,7 @@ void registerGameTypes() {
   registerCombatTypes();
   registerEventsTypes();
   registerPlayerTypes();
+  registerRewardsTypes();
 }
 
 void registerAllTypes() {
