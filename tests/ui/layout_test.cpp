@@ -190,3 +190,35 @@ TEST_F(Layout, ScrolledContentIsClippedToTheView) {
 
 }  // namespace
 }  // namespace mh::test
+
+namespace mh::test {
+namespace {
+
+// A wheel turned a quarter about its centre carries its children round with it: the label at its
+// top lands at its left, drawn turned, and a touch there finds it.
+TEST_F(Layout, TurnedElementsCarryTheirChildrenRound) {
+  SceneObject& wheel = box("Wheel", root, {200, 200}, {200, 200});
+  wheel.get<RectTransform>()->pivot = {0.5f, 0.5f};  // turns about its centre, (200, 200)
+  wheel.add<Image>();
+  wheel.transform().setLocalEulerAngles({0, 0, 90});
+  SceneObject& label = box("Top", wheel, {90, 0}, {20, 20});
+  label.add<Image>();
+
+  const UiLayout l = ui.layout();
+  const UiNode* node = l.find(label);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->rect, (ScreenRect{{190, 100}, {210, 120}}));  // laid out unturned
+  const Vec2 centre = node->toScreen(node->rect.centre());
+  EXPECT_NEAR(centre.x, 110, 1e-3);
+  EXPECT_NEAR(centre.y, 200, 1e-3);
+  EXPECT_EQ(ui.hitTest({110, 200}), &label);
+  EXPECT_EQ(ui.hitTest({200, 110}), &wheel);  // where the label would be unturned
+
+  const auto items = ui.drawList();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_NEAR(items[1].turn.angle, 3.14159265f / 2, 1e-5);
+  EXPECT_LT(glm::length(items[0].turn.apply(items[0].rect.centre()) - Vec2(200, 200)), 1e-3f);
+}
+
+}  // namespace
+}  // namespace mh::test
