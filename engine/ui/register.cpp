@@ -6,6 +6,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/interactable_look.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -32,6 +33,7 @@ void registerUiTypes() {
   types.add<VirtualJoystick>("VirtualJoystick");
   types.add<SwipeArea>("SwipeArea");
   types.add<TouchButton>("TouchButton");
+  types.add<InteractableLook>("InteractableLook");
 }
 
 }  // namespace mh

@@ -95,6 +95,9 @@ TEST_F(Layout, GridPlacesActiveChildrenRowByRow) {
 
   g.columns = 0;  // as many as fit 330 units: three cells of 100 with 10 between
   EXPECT_EQ(ui.rectOf(*cells[4]), (ScreenRect{{20, 85}, {120, 135}}));
+  g.centre = true;  // 320 used of 330: five to spare each side
+  EXPECT_EQ(ui.rectOf(*cells[4]), (ScreenRect{{25, 85}, {125, 135}}));
+  g.centre = false;
 
   grid.transform().setLocalScale({0, 0, 1});  // the first frame of a pop-in animation
   EXPECT_EQ(ui.rectOf(*cells[4])->size(), (Vec2{0, 0}));
