@@ -75,7 +75,7 @@ UiLayout UiLayout::build(const World& world, Vec2 screen) {
   UiLayout layout;
   const ScreenRect full{{0, 0}, screen};
   for (const TopCanvas& top : canvases) {
-    UiNode node{&top.canvas->object(), full, full, Vec2(top.canvas->scaleFor(screen))};
+    UiNode node{&top.canvas->object(), full, full, Vec2(top.canvas->scaleFor(screen)), {}};
     layout.nodes_.push_back(node);
     layout.visitChildren(top.canvas->object(), node, full);
   }

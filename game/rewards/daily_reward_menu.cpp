@@ -3,7 +3,7 @@
 #include "engine/anim/transform_animation.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 #include "game/rewards/daily_rewards.h"
 #include "game/rewards/daily_rewards_interface.h"
 

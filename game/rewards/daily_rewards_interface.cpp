@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 #include "game/rewards/daily_reward_menu.h"
 #include "game/rewards/daily_rewards.h"
 

@@ -5,7 +5,7 @@
 #include "game/rewards/daily_reward_ui.h"
 #include "game/rewards/daily_rewards.h"
 #include "game/rewards/daily_rewards_interface.h"
-#include "game/rewards/rewards_progress_c.h"
+#include "game/rewards/rewards_progress.h"
 #include "game/rewards/rotate_object.h"
 #include "game/rewards/spinner_wheel.h"
 #include "game/rewards/trig_spinner.h"
@@ -14,14 +14,14 @@ namespace mh::game {
 
 void registerRewardsTypes() {
   auto& types = TypeRegistry::global();
+  types.add<DailyRewardMenu>("DailyRewardMenu");
+  types.add<DailyRewardUI>("DailyRewardUI");
   types.add<DailyRewards>("DailyRewards");
   types.add<DailyRewardsInterface>("DailyRewardsInterface");
-  types.add<DailyRewardUI>("DailyRewardUI");
-  types.add<DailyRewardMenu>("DailyRewardMenu");
   types.add<RewardsProgressC>("RewardsProgressC");
   types.add<RotateObject>("RotateObject");
-  types.add<TrigSpinner>("TrigSpinner");
   types.add<SpinnerWheel>("SpinnerWheel");
+  types.add<TrigSpinner>("TrigSpinner");
 }
 
 }  // namespace mh::game

@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 #include "game/rewards/daily_reward_menu.h"
 
 namespace mh::game {

@@ -1,5 +1,5 @@
 // The calendar view: its cells, its pop-up, its buttons and its debug panel.
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 #include "tests/rewards/rewards_fixture.h"
 
 namespace mh::test {

@@ -1,5 +1,5 @@
 // The daily-reward core: which day opens when, what a claim stores, and bad stored values.
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 #include "tests/rewards/rewards_fixture.h"
 
 namespace mh::test {

@@ -1,5 +1,5 @@
 // The game menu: paying a claimed day, the pop-up, the badge, the balance and the free spin.
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 #include "tests/rewards/rewards_fixture.h"
 
 namespace mh::test {

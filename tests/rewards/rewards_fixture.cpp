@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 #include "game/register.h"
 #include "tests/support/test_support.h"
 

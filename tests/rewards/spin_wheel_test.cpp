@@ -3,7 +3,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 #include "game/rewards/rotate_object.h"
 #include "game/rewards/spinner_wheel.h"
 #include "game/rewards/trig_spinner.h"

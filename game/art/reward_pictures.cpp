@@ -1,10 +1,10 @@
-#include "game/rewards/reward_pictures.h"
+#include "game/art/reward_pictures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
-namespace mh::game {
+namespace mh::art {
 
 namespace {
 
@@ -128,8 +128,8 @@ Color wheelPointer(float u, float v) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, TextureImage>> makeRewardPictures() {
-  std::vector<std::pair<std::string, TextureImage>> t;
+Textures::Set makeRewardPictures() {
+  Textures::Set t;
   t.emplace_back("RewardCoins", paint(coins, 96));
   t.emplace_back("RewardCoinBag", paint(coinBag, 96));
   t.emplace_back("RewardChest", paint(chest, 96));
@@ -139,4 +139,4 @@ std::vector<std::pair<std::string, TextureImage>> makeRewardPictures() {
   return t;
 }
 
-}  // namespace mh::game
+}  // namespace mh::art

@@ -1,4 +1,4 @@
-#include "game/rewards/rewards_progress_c.h"
+#include "game/rewards/rewards_progress.h"
 
 #include "engine/core/scene_object.h"
 

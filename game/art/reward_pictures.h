@@ -3,14 +3,10 @@
 // bag of coins ("RewardCoinBag"), a treasure chest ("RewardChest"), the claimed tick
 // ("RewardClaimed"), the wheel's face with eight coloured segments ("WheelFace", segment i
 // centred i x 45 degrees clockwise from the top) and its pointer ("WheelPointer").
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/render/textures.h"
 
-namespace mh::game {
+namespace mh::art {
 
-std::vector<std::pair<std::string, TextureImage>> makeRewardPictures();
+Textures::Set makeRewardPictures();
 
-}  // namespace mh::game
+}  // namespace mh::art
