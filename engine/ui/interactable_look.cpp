@@ -8,8 +8,12 @@ namespace mh {
 void InteractableLook::apply() {
   const Button* button = object().get<Button>();
   const bool live = button && button->interactive();
-  for (const Handle<SceneObject>& part : shownWhileInteractable)
-    if (SceneObject* o = part.get(); o && o->activeSelf() != live) o->setActive(live);
+  auto show = [](const std::vector<Handle<SceneObject>>& parts, bool on) {
+    for (const Handle<SceneObject>& part : parts)
+      if (SceneObject* o = part.get(); o && o->activeSelf() != on) o->setActive(on);
+  };
+  show(shownWhileInteractable, live);
+  show(shownWhileLocked, !live);
 }
 
 }  // namespace mh

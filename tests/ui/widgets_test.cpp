@@ -191,16 +191,22 @@ TEST_F(Editing, LockedFieldCannotBeEdited) {
 TEST_F(Widgets, InteractableLookShowsItsPartsOnlyOnALiveButton) {
   Button& b = button("day", root, {0, 0}, {100, 100}, 1);
   SceneObject& glow = box("glow", b.object(), {0, 0}, {10, 10});
-  b.object().add<InteractableLook>().shownWhileInteractable.push_back(&glow);
+  SceneObject& shade = box("shade", b.object(), {0, 0}, {10, 10});
+  auto& look = b.object().add<InteractableLook>();
+  look.shownWhileInteractable.push_back(&glow);
+  look.shownWhileLocked.push_back(&shade);
   b.interactable = false;
   step();
   EXPECT_FALSE(glow.activeSelf());
+  EXPECT_TRUE(shade.activeSelf());
   b.interactable = true;
   step();
   EXPECT_TRUE(glow.activeSelf());
+  EXPECT_FALSE(shade.activeSelf());
   b.setEnabled(false);
   step();
   EXPECT_FALSE(glow.activeSelf());
+  EXPECT_TRUE(shade.activeSelf());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ GOLD = (0.98, 0.78, 0.22, 1)
 INK = (0.16, 0.1, 0.05, 1)
 PANEL = (0.16, 0.1, 0.26, 0.97)
 
-CELL = (150, 196)
+CELL = (156, 230)
 CELL_SPACING = (14, 14)
 
 
@@ -63,14 +63,15 @@ def day_cell():
                     imageRewardBackground=".", imageReward="Picture", claimedMark="Claimed",
                     colorClaim=list(GOLD)),
                children=[
-                   label("Day", "Day", rect((0.5, 0), (0.5, 0), (0, 10), (140, 34)), 26, INK),
-                   obj("Picture", rect((0.5, 0.5), (0.5, 0.5), (0, -2), (88, 88)),
+                   label("Day", "Day", rect((0.5, 0), (0.5, 0), (0, 20), (140, 34)), 26, INK),
+                   obj("Picture", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (100, 100)),
                        comp("Image", sprite="RewardCoins", color=[1, 1, 1, 1])),
-                   label("Amount", "", rect((0.5, 1), (0.5, 1), (0, -12), (146, 34)), 24, INK),
+                   label("Amount", "", rect((0.5, 1), (0.5, 1), (0, -18), (150, 34)), 24, INK),
                    obj("Claimed", stretch(), image((0.1, 0.06, 0.02, 0.5)), active=False, children=[
                        obj("Tick", rect((0.5, 0.5), (0.5, 0.5), (0, -4), (72, 72)),
                            comp("Image", sprite="RewardClaimed", color=[1, 1, 1, 1])),
-                       label("Label", "CLAIMED", rect((0.5, 1), (0.5, 1), (0, -12), (146, 30)), 22),
+                       obj("Band", rect((0.5, 1), (0.5, 1), (0, -14), (156, 42)), image((0.18, 0.58, 0.26, 1)),
+                           children=[label("Label", "CLAIMED", stretch(), 24)]),
                    ]),
                ])
 
@@ -127,7 +128,7 @@ def calendar_panel(p):
     the close buttons, the debug panel (shown only with the developer options) and the pop-up."""
     days_area = comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], position=[0, 20],
                      size=[-40, -300])
-    grid = comp("GridLayout", cellSize=list(CELL), spacing=list(CELL_SPACING), centre=True)
+    grid = comp("GridLayout", cellSize=list(CELL), spacing=list(CELL_SPACING), padding=[0, 30], centre=True)
     window = obj("Window", stretch(24), image(PANEL), children=[
         label("Title", "DAILY REWARDS", rect((0.5, 0), (0.5, 0), (0, 18), (600, 56)), 44, GOLD),
         label("Status", "", rect((0.5, 0), (0.5, 0), (0, 80), (900, 40)), 28),
@@ -149,14 +150,20 @@ def day_button(p, day):
     """A day's claim button over its cell: invisible and dead until its day opens, then a pulsing
     glow with "TAP TO CLAIM" on it."""
     path = "%s/DayButtons/Day%d" % (p.window, day)
+    glow = (1, 0.97, 0.75, 1)
+    edges = [("Top", (0, 0), (1, 0), (0, -5), (10, 6)), ("Bottom", (0, 1), (1, 1), (0, 5), (10, 6)),
+             ("Left", (0, 0), (0, 1), (-5, 0), (6, 10)), ("Right", (1, 0), (1, 1), (5, 0), (6, 10))]
+    frame = obj("Glow", stretch(), active=False, children=[
+        obj(name, comp("RectTransform", anchorMin=list(lo), anchorMax=list(hi), pivot=[0.5, 0.5], position=list(at),
+                       size=list(size)), image(glow)) for name, lo, hi, at, size in edges])
     return obj("Day%d" % day,
                image((1, 1, 1, 0)),
                comp("Button", interactable=False, onClick=[CLICK, call(p.menu, "DailyRewardMenu.UpdateOnClaim")]),
                comp("TransformAnimation", states=[_pulse()]),
                comp("InteractableLook", shownWhileInteractable=[path + "/Glow", path + "/Tag"]),
                children=[
-                   obj("Glow", stretch(-6), image((1, 0.95, 0.5, 0.35)), active=False),
-                   obj("Tag", rect((0.5, 1), (0.5, 1), (0, 10), (150, 40)), image((0.86, 0.18, 0.14, 1)),
+                   frame,
+                   obj("Tag", rect((0.5, 0), (0.5, 0.5), (0, 0), (150, 34)), image((0.86, 0.18, 0.14, 1)),
                        active=False, children=[label("Label", "TAP TO CLAIM", stretch(), 20)]),
                ])
 
@@ -181,9 +188,10 @@ def reward_pop(p):
 # ---- The wheel panel -------------------------------------------------------------------------
 
 
-def spin_panel(p):
+def spin_panel(p, shown=False):
     """The prize wheel: the wheel with its eight segments, the fixed pointer (tagged "Spinner",
-    flicking as segments pass), SPIN and Back, and the result panel."""
+    flicking as segments pass), SPIN and Back, and the result panel. `shown`: open and turning from
+    the start (a picture of the wheel at work)."""
     r = SEGMENT_RADIUS
     pointer = obj("Pointer", rect((0.5, 0.5), (0.5, 0.5), (0, 40 - WHEEL_SIZE / 2 - 6), (56, 64)),
                   comp("Image", sprite="WheelPointer", color=[1, 1, 1, 1]),
@@ -200,14 +208,14 @@ def spin_panel(p):
                    [call(p.spin, "SpinnerWheel.CheckReward", False), call(p.menu, "DailyRewardMenu.ShowSpinPanel", False)]),
         ]),
     ])
-    return obj("SpinPanel", stretch(), image((0.06, 0.04, 0.14, 0.94)),
+    return obj("SpinPanel", stretch(), image((0.06, 0.04, 0.14, 0.98)),
                comp("SpinnerWheel", animator=p.spin + "/Pointer", menu1=p.menu, RwardPanel=p.spin + "/Result",
                     _Reward=p.spin + "/Result/Box/Text"),
-               active=False, children=[
+               active=shown, children=[
                    label("Title", "DAILY SPIN", rect((0.5, 0), (0.5, 0), (0, 16), (600, 56)), 44, GOLD),
                    label("Hint", "One free spin for every daily reward", rect((0.5, 0), (0.5, 0), (0, 70), (700, 34)),
                          24, (0.85, 0.82, 1, 1)),
-                   wheel(p),
+                   wheel(p, shown),
                    pointer,
                    button("Spin", "SPIN", rect((0.5, 1), (0.5, 1), (-130, -24), (220, 72)),
                           [call(p.wheel, "RotateObject.RotateNowFunc", True)], (0.35, 0.85, 0.35, 1)),
@@ -217,7 +225,7 @@ def spin_panel(p):
                ])
 
 
-def wheel(p):
+def wheel(p, shown=False):
     """The wheel: its face turns about the hub, and each segment carries its value (read from the
     hub outwards) and a trigger volume that turns with it under the pointer."""
     r = SEGMENT_RADIUS
@@ -229,28 +237,28 @@ def wheel(p):
             "Segment%d" % i,
             rect((0.5, 0.5), (0.5, 0.5), (round(LABEL_RADIUS * math.sin(a), 2), round(-LABEL_RADIUS * math.cos(a), 2)),
                  (110, 52)),
-            text(str(value), 38, (1, 1, 1, 1)),
             comp("BoxCollider", isTrigger=True, size=[width, 0.6, 0.6]),
             comp("TrigSpinner", MyScore=value),
-            pos=(round(r * math.sin(a), 4), round(r * math.cos(a), 4), 0), rot=(0, 0, -45 * i)))
+            pos=(round(r * math.sin(a), 4), round(r * math.cos(a), 4), 0), rot=(0, 0, -45 * i),
+            children=[label("Shadow", str(value), rect((0.5, 0.5), (0.5, 0.5), (2, 2), (110, 52)), 38, (0.1, 0.04, 0.1, 0.8)),
+                      label("Value", str(value), stretch(), 38)]))
     return obj("Wheel", rect((0.5, 0.5), (0.5, 0.5), (0, 40), (WHEEL_SIZE, WHEEL_SIZE)),
                comp("Image", sprite="WheelFace", color=[1, 1, 1, 1]),
-               comp("RotateObject", rotateX=0, rotateY=0, rotateZ=600, menu=p.menu),
-               active=False, pos=WHEEL_AT, children=segments)
+               comp("RotateObject", rotateX=0, rotateY=0, rotateZ=600, isToRotate=shown, menu=p.menu),
+               active=shown, pos=WHEEL_AT, children=segments)
 
 
 # ---- The menu's own controls -----------------------------------------------------------------
 
 
-def gift_button(p, layout, main_menu):
-    """Opens the calendar; its badge reads "1" while a day is open. `main_menu` is the path of the
-    object with the MainMenu controller."""
-    return obj("GiftButton", layout, image(GOLD),
-               comp("Button", onClick=[CLICK, call(main_menu, "MainMenu.GiftWindow", True)]),
+def gift_button(p, layout, opens):
+    """Opens the calendar (`opens`: the bindings that show it, the main menu's GiftWindow); its
+    badge reads "1" while a day is open."""
+    return obj("GiftButton", layout, image(GOLD), comp("Button", onClick=[CLICK] + opens),
                children=[
                    label("Label", "DAILY GIFT", stretch(), 24, INK),
-                   obj("Badge", rect((1, 0), (0.5, 0.5), (-6, 6), (40, 40)), image((0.86, 0.18, 0.14, 1)),
-                       children=[label("Value", "", stretch(), 24)]),
+                   obj("Badge", rect((1, 0), (0.5, 0.5), (-8, 8), (44, 44)),
+                       children=[label("Value", "", stretch(), 40, (0.86, 0.12, 0.1, 1))]),
                ])
 
 
@@ -259,7 +267,9 @@ def spin_button(p, layout):
     return obj("SpinButton", layout, image((0.35, 0.85, 0.35, 1)),
                comp("Button", interactable=False, onClick=[CLICK, call(p.menu, "DailyRewardMenu.ShowSpinPanel", True)]),
                comp("TransformAnimation", states=[_pulse(size=0.06)]),
-               children=[label("Label", "Free spin=0", stretch(), 24, INK)])
+               comp("InteractableLook", shownWhileLocked=[p.ui + "/SpinButton/Locked"]),
+               children=[label("Label", "Free spin=0", stretch(), 24, INK),
+                         obj("Locked", stretch(), image((0.1, 0.1, 0.1, 0.45)))])
 
 
 def balance_label(p, layout):
