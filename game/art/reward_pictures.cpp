@@ -106,8 +106,8 @@ Color wheelFace(float u, float v) {
     // The rim with a ring of lights.
     const float a = std::atan2(x, -y);
     const float light = std::fmod(a / (2 * kPi) * 24 + 24.5f, 1.0f);
-    return d > 0.925f && d < 0.975f && std::abs(light - 0.5f) < 0.18f ? Color{1, 0.97f, 0.8f, 1}
-                                                                         : Color{0.45f, 0.2f, 0.1f, 1};
+    const bool lit = d > 0.925f && d < 0.975f && std::abs(light - 0.5f) < 0.18f;
+    return lit ? Color{1, 0.97f, 0.8f, 1} : Color{0.45f, 0.2f, 0.1f, 1};
   }
   if (d < 0.16f) return d < 0.12f ? kGold : kGoldDark;  // the hub
   // Clockwise from the top, segment i centred at i x 45 degrees.
@@ -129,14 +129,18 @@ Color wheelPointer(float u, float v) {
 }  // namespace
 
 Textures::Set makeRewardPictures() {
-  Textures::Set t;
-  t.emplace_back("RewardCoins", paint(coins, 96));
-  t.emplace_back("RewardCoinBag", paint(coinBag, 96));
-  t.emplace_back("RewardChest", paint(chest, 96));
-  t.emplace_back("RewardClaimed", paint(claimedTick, 64));
-  t.emplace_back("WheelFace", paint(wheelFace, 512));
-  t.emplace_back("WheelPointer", paint(wheelPointer, 64));
-  return t;
+  // Painted once per process: every world's texture set starts with a copy.
+  static const Textures::Set painted = [] {
+    Textures::Set t;
+    t.emplace_back("RewardCoins", paint(coins, 96));
+    t.emplace_back("RewardCoinBag", paint(coinBag, 96));
+    t.emplace_back("RewardChest", paint(chest, 96));
+    t.emplace_back("RewardClaimed", paint(claimedTick, 64));
+    t.emplace_back("WheelFace", paint(wheelFace, 512));
+    t.emplace_back("WheelPointer", paint(wheelPointer, 64));
+    return t;
+  }();
+  return painted;
 }
 
 }  // namespace mh::art
