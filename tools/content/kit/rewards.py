@@ -2,10 +2,11 @@
 the calendar panel, the reward pop-up, the wheel panel, the menu's reward controller, and the
 day-cell template the calendar copies once per day.
 
-The main menu module places these pieces: `root_objects()` go at the scene's top level,
-`calendar_panel()` and `spin_panel()` inside its canvas (after everything else, so they draw on
-top), and the gift button, spin button and balance label wherever the menu has room for them. All
-paths are built from the canvas path and the names used here.
+The main menu module places these pieces: `root_objects()` at the scene's top level; the calendar
+into its "DailyLoginPanel" place (`fill_calendar`) and `spin_panel()` into its canvas after
+everything else, so they draw on top; and the parts of the balance label, the daily-gift button and
+the spin button (`balance_parts`, `gift_parts`, `spin_parts`) into the places it keeps for them
+(`fill`). `Paths` says where those places are; every other path is built from them.
 """
 import math
 
@@ -35,15 +36,29 @@ CELL_SPACING = (14, 14)
 
 
 class Paths:
-    """Where the pieces sit: `ui` is the canvas path, `menu` the object of the reward controller."""
+    """Where the pieces sit. `ui` is the canvas path; `balance`, `gift` and `spin_button` the places
+    of the balance label, the daily-gift button and the spin button (paths from the scene's roots);
+    `menu` and `core` the root objects of the reward controller and the reward core."""
 
-    def __init__(self, ui, menu="DailyRewardMenu", core="DailyRewards"):
+    def __init__(self, ui, balance=None, gift=None, spin_button=None, menu="DailyRewardMenu", core="DailyRewards"):
         self.ui, self.menu, self.core = ui, menu, core
+        self.balance = balance or ui + "/Balance"
+        self.gift = gift or ui + "/GiftButton"
+        self.spin_button = spin_button or ui + "/SpinButton"
         self.calendar = ui + "/DailyLoginPanel"
         self.window = self.calendar + "/Window"
         self.pop = self.calendar + "/RewardPop/Box"
         self.spin = ui + "/SpinPanel"
         self.wheel = self.spin + "/Wheel"
+
+
+def fill(place, components=(), children=()):
+    """Adds components and children to a place another module laid out (an object dict)."""
+    if components:
+        place.setdefault("components", []).extend(components)
+    if children:
+        place.setdefault("children", []).extend(children)
+    return place
 
 
 def build(out):
@@ -99,12 +114,9 @@ def core_object(p):
                     dailyRewardsGroup=w + "/Days", menuC=p.menu))
 
 
-def menu_object(p, balance=None, badge=None, spin_button=None):
-    """The reward controller; `balance`, `badge` and `spin_button` name the menu's own label, gift
-    badge and spin button (defaults: the ones `gift_button()` and friends make in the canvas)."""
-    balance = balance or p.ui + "/Balance/Value"
-    badge = badge or p.ui + "/GiftButton/Badge/Value"
-    spin_button = spin_button or p.ui + "/SpinButton"
+def menu_object(p):
+    """The reward controller, with the balance label, gift badge and spin button the places hold."""
+    balance, badge, spin_button = p.balance + "/Value", p.gift + "/Badge/Value", p.spin_button
     return obj(p.menu, comp(
         "DailyRewardMenu",
         listC=[{"unit": "TotalScore", "reward": amount,
@@ -124,12 +136,22 @@ def _pulse(name="Pulse", size=0.07, length=0.9):
 
 
 def calendar_panel(p):
-    """The calendar: seven day cells (copied in at start) under seven day buttons, the status line,
-    the close buttons, the debug panel (shown only with the developer options) and the pop-up."""
+    """The calendar as a panel of its own, for a menu without a place for it."""
+    return fill_calendar(p, obj("DailyLoginPanel", stretch(), active=False))
+
+
+def fill_calendar(p, place):
+    """Fills the menu's (hidden, full-screen) "DailyLoginPanel" place with the calendar: seven day
+    cells (copied in at start) under seven day buttons, the status line, the close buttons, the
+    debug panel (shown only with the developer options) and the reward pop-up."""
+    return fill(place, [image((0, 0, 0, 0.6))], [calendar_window(p), reward_pop(p)])
+
+
+def calendar_window(p):
     days_area = comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], position=[0, 20],
                      size=[-40, -300])
     grid = comp("GridLayout", cellSize=list(CELL), spacing=list(CELL_SPACING), padding=[0, 30], centre=True)
-    window = obj("Window", stretch(24), image(PANEL), children=[
+    return obj("Window", stretch(24), image(PANEL), children=[
         label("Title", "DAILY REWARDS", rect((0.5, 0), (0.5, 0), (0, 18), (600, 56)), 44, GOLD),
         label("Status", "", rect((0.5, 0), (0.5, 0), (0, 80), (900, 40)), 28),
         obj("Days", days_area, grid),
@@ -142,8 +164,6 @@ def calendar_panel(p):
             button("Reset", "Reset", rect((0, 0), (0, 0), (280, 0), (130, 64)), [], (0.6, 0.8, 1, 1)),
         ]),
     ])
-    return obj("DailyLoginPanel", stretch(), image((0, 0, 0, 0.6)), active=False,
-               children=[window, reward_pop(p)])
 
 
 def day_button(p, day):
@@ -251,30 +271,30 @@ def wheel(p, shown=False):
 # ---- The menu's own controls -----------------------------------------------------------------
 
 
-def gift_button(p, layout, opens):
-    """Opens the calendar (`opens`: the bindings that show it, the main menu's GiftWindow); its
-    badge reads "1" while a day is open."""
-    return obj("GiftButton", layout, image(GOLD), comp("Button", onClick=[CLICK] + opens),
-               children=[
-                   label("Label", "DAILY GIFT", stretch(), 24, INK),
-                   obj("Badge", rect((1, 0), (0.5, 0.5), (-8, 8), (44, 44)),
-                       children=[label("Value", "", stretch(), 40, (0.86, 0.12, 0.1, 1))]),
-               ])
+def gift_parts(p, opens):
+    """The daily-gift button: opens the calendar (`opens`: the bindings that show it, the main
+    menu's GiftWindow); its badge reads "1" while a day is open."""
+    return [image(GOLD), comp("Button", onClick=[CLICK] + opens)], [
+        label("Label", "DAILY GIFT", stretch(), 26, INK),
+        obj("Badge", rect((1, 0), (0.5, 0.5), (-8, 8), (44, 44)),
+            children=[label("Value", "", stretch(), 40, (0.86, 0.12, 0.1, 1))]),
+    ]
 
 
-def spin_button(p, layout):
-    """Opens the wheel; live (and pulsing) only while a free spin is stored."""
-    return obj("SpinButton", layout, image((0.35, 0.85, 0.35, 1)),
-               comp("Button", interactable=False, onClick=[CLICK, call(p.menu, "DailyRewardMenu.ShowSpinPanel", True)]),
-               comp("TransformAnimation", states=[_pulse(size=0.06)]),
-               comp("InteractableLook", shownWhileLocked=[p.ui + "/SpinButton/Locked"]),
-               children=[label("Label", "Free spin=0", stretch(), 24, INK),
-                         obj("Locked", stretch(), image((0.1, 0.1, 0.1, 0.45)))])
+def spin_parts(p):
+    """The spin button: opens the wheel; live (and pulsing) only while a free spin is stored."""
+    return [image((0.35, 0.85, 0.35, 1)),
+            comp("Button", interactable=False, onClick=[CLICK, call(p.menu, "DailyRewardMenu.ShowSpinPanel", True)]),
+            comp("TransformAnimation", states=[_pulse(size=0.06)]),
+            comp("InteractableLook", shownWhileLocked=[p.spin_button + "/Locked"])], [
+        label("Label", "Free spin=0", stretch(), 24, INK),
+        obj("Locked", stretch(), image((0.1, 0.1, 0.1, 0.45))),
+    ]
 
 
-def balance_label(p, layout):
-    """The points balance."""
-    return obj("Balance", layout, image((0, 0, 0, 0.45)), children=[
-        obj("Coin", rect((0, 0.5), (0, 0.5), (8, 0), (40, 40)), comp("Image", sprite="RewardCoins", color=[1, 1, 1, 1])),
-        label("Value", "0", rect((0, 0.5), (0, 0.5), (54, 0), (150, 40)), 30, GOLD, "Left"),
-    ])
+def balance_parts(p):
+    """The points balance: a coin and the number."""
+    return [image((0, 0, 0, 0.45))], [
+        obj("Coin", rect((0, 0.5), (0, 0.5), (8, 0), (44, 44)), comp("Image", sprite="RewardCoins", color=[1, 1, 1, 1])),
+        label("Value", "0", rect((0, 0.5), (0, 0.5), (60, 0), (170, 44)), 32, GOLD, "Left"),
+    ]
