@@ -18,13 +18,15 @@ struct TransformMotion {
   std::string name;
   float length = 1;  // seconds of one swing
   bool loop = true;
-  Vec3 scale{0};     // added to the rest scale (times it) at the top of the swing
-  Vec3 turn{0};      // degrees about the object's own axes at the top of the swing
+  Vec3 scale{0};  // added to the rest scale (times it) at the top of the swing
+  Vec3 turn{0};   // degrees about the object's own axes at the top of the swing
 
   template <class D>
   static void describe(D& d) {
     d.field("name", &TransformMotion::name).field("length", &TransformMotion::length);
-    d.field("loop", &TransformMotion::loop).field("scale", &TransformMotion::scale).field("turn", &TransformMotion::turn);
+    d.field("loop", &TransformMotion::loop)
+        .field("scale", &TransformMotion::scale)
+        .field("turn", &TransformMotion::turn);
   }
 };
 

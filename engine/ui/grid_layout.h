@@ -18,7 +18,6 @@ class GridLayout : public Component {
   int32_t columns = 0;
   bool centre = false;  // the columns sit in the middle of the width left after the padding
 
-
   // Columns used inside a rectangle `width` layout units wide.
   int columnsFor(float width) const;
   // Rectangle of cell `index` inside `area` (pixels), `scale` pixels per unit.

@@ -132,8 +132,7 @@ const UiNode* UiLayout::find(const SceneObject& object) const {
 
 const UiNode* UiLayout::hitTest(Vec2 point) const {
   for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
-    if (it->rect.contains(it->turn.undo(point)) && it->clip.contains(point) && catchesTouches(*it->object))
-      return &*it;
+    if (it->rect.contains(it->turn.undo(point)) && it->clip.contains(point) && catchesTouches(*it->object)) return &*it;
   return nullptr;
 }
 

@@ -22,8 +22,10 @@ void showText(const Handle<Text>& label, const std::string& text) {
 void animate(Button& button, bool on) {
   TransformAnimation* motion = button.object().get<TransformAnimation>();
   if (!motion) return;
-  if (!on) motion->stop();
-  else if (!motion->states.empty()) motion->play(motion->states.front().name);
+  if (!on)
+    motion->stop();
+  else if (!motion->states.empty())
+    motion->play(motion->states.front().name);
 }
 
 template <class T>
@@ -142,6 +144,6 @@ void DailyRewardMenu::OnWatchVideo() {
   UpdateScoreTxt();
 }
 
-void DailyRewardMenu::GetGiftFunc(std::string text) { showText(GiftNumber, text); }
+void DailyRewardMenu::GetGiftFunc(const std::string& text) { showText(GiftNumber, text); }
 
 }  // namespace mh::game

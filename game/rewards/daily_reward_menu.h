@@ -60,7 +60,7 @@ class DailyRewardMenu : public Component {
   void FuncSpinCollectBtn();
   void UpdateScoreTxt();
   void OnWatchVideo();
-  void GetGiftFunc(std::string text);
+  void GetGiftFunc(const std::string& text);
   void ShowPopRewardFunc();
 
   void onCreated() override;
@@ -71,15 +71,18 @@ class DailyRewardMenu : public Component {
     d.field("dailyRewards", &DailyRewardMenu::dailyRewards).field("dd", &DailyRewardMenu::dd);
     d.field("listC", &DailyRewardMenu::listC).field("CurrentButtonIndex", &DailyRewardMenu::CurrentButtonIndex);
     d.field("TotalScore", &DailyRewardMenu::TotalScore).field("SpinReward", &DailyRewardMenu::SpinReward);
-    d.field("_TotalScore", &DailyRewardMenu::_TotalScore).field("_rewardIntruction", &DailyRewardMenu::_rewardIntruction);
+    d.field("_TotalScore", &DailyRewardMenu::_TotalScore)
+        .field("_rewardIntruction", &DailyRewardMenu::_rewardIntruction);
     d.field("GiftNumber", &DailyRewardMenu::GiftNumber).field("SpinNumber", &DailyRewardMenu::SpinNumber);
     d.field("_ButtonsToClaim", &DailyRewardMenu::_ButtonsToClaim).field("RewardPop", &DailyRewardMenu::RewardPop);
     d.field("RewardScroll", &DailyRewardMenu::RewardScroll).field("SpinButton_Func", &DailyRewardMenu::SpinButton_Func);
     d.field("spinBackGround", &DailyRewardMenu::spinBackGround).field("SpinnerWhel", &DailyRewardMenu::SpinnerWhel);
     d.field("strSpinReward", &DailyRewardMenu::strSpinReward);
-    d.op("UpdateOnClaim", &DailyRewardMenu::UpdateOnClaim).op("onClaimedRewardFunc", &DailyRewardMenu::onClaimedRewardFunc);
+    d.op("UpdateOnClaim", &DailyRewardMenu::UpdateOnClaim)
+        .op("onClaimedRewardFunc", &DailyRewardMenu::onClaimedRewardFunc);
     d.op("GetButtonActivted", &DailyRewardMenu::GetButtonActivted).op("ShowSpinPanel", &DailyRewardMenu::ShowSpinPanel);
-    d.op("FuncSpinCollectBtn", &DailyRewardMenu::FuncSpinCollectBtn).op("UpdateScoreTxt", &DailyRewardMenu::UpdateScoreTxt);
+    d.op("FuncSpinCollectBtn", &DailyRewardMenu::FuncSpinCollectBtn)
+        .op("UpdateScoreTxt", &DailyRewardMenu::UpdateScoreTxt);
     d.op("OnWatchVideo", &DailyRewardMenu::OnWatchVideo).op("GetGiftFunc", &DailyRewardMenu::GetGiftFunc);
     d.op("ShowPopRewardFunc", &DailyRewardMenu::ShowPopRewardFunc);
   }

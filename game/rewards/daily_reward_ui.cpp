@@ -11,8 +11,10 @@ void DailyRewardUI::onCreated() {
 void DailyRewardUI::Initialize() {
   if (Text* label = textDay.get()) label->text = "Day " + std::to_string(day);
   if (Text* label = textReward.get()) {
-    if (reward.reward >= 1) label->text = std::to_string(reward.reward) + (showRewardName ? " " + reward.unit : "");
-    else label->text = reward.unit;
+    if (reward.reward >= 1)
+      label->text = std::to_string(reward.reward) + (showRewardName ? " " + reward.unit : "");
+    else
+      label->text = reward.unit;
   }
   if (Image* image = imageReward.get()) image->sprite = reward.sprite;
 }

@@ -103,9 +103,7 @@ const Reward& DailyRewards::GetReward(int day) const {
   return day >= 1 && day <= int(rewards.size()) ? rewards[size_t(day - 1)] : none;
 }
 
-Ticks DailyRewards::GetTimeDifference() const {
-  return (lastRewardTime + Ticks(kTicksPerDay)) - (now + debugTime);
-}
+Ticks DailyRewards::GetTimeDifference() const { return (lastRewardTime + Ticks(kTicksPerDay)) - (now + debugTime); }
 
 std::string DailyRewards::GetFormattedTime(Ticks span) {
   const int64_t totalSeconds = std::chrono::duration_cast<std::chrono::seconds>(span).count();

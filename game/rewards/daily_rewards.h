@@ -27,7 +27,7 @@ class DailyRewards : public DailyRewardsCore<DailyRewards> {
   int32_t lastReward = 0;       // the last day claimed
   bool keepOpen = false;        // keep the calendar shown after its reward pop-up is closed
   Notification<int32_t> onClaimPrize;
-  Ticks debugTime{0};           // offset added to the core clock, for trying the calendar out
+  Ticks debugTime{0};  // offset added to the core clock, for trying the calendar out
 
   static std::string GetLastRewardTimeKey() { return LAST_REWARD_TIME; }
   static std::string GetLastRewardKey() { return LAST_REWARD; }

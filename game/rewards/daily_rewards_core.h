@@ -7,6 +7,7 @@
 //
 // `T` is the concrete core, so each kind of core has a registration of its own. Field names are
 // bound by scene files: keep their spelling.
+#include <cmath>
 #include <string>
 
 #include "engine/core/component.h"
@@ -24,8 +25,8 @@ class DailyRewardsCore : public Component {
 
   bool isSingleton = true;
   std::string errorMessage;
-  bool isErrorConnect = false;  // initialisation reports failure; nothing in the game sets it
-  LocalDateTime now;            // the core clock
+  bool isErrorConnect = false;                   // initialisation reports failure; nothing in the game sets it
+  LocalDateTime now;                             // the core clock
   Notification<bool, std::string> onInitialize;  // (error, errorMessage), once the state is evaluated
   bool isInitialized = false;
 
@@ -33,7 +34,7 @@ class DailyRewardsCore : public Component {
   virtual void TickTime() {
     if (!isInitialized) return;
     const double seconds = world().time().unscaledDeltaTime;
-    now = now + Ticks(int64_t(seconds * 1e7 + 0.5));
+    now = now + Ticks(std::llround(seconds * 1e7));
   }
 
   // Creation: keep across loads, register, or give way to the core already registered.
@@ -64,7 +65,8 @@ class DailyRewardsCore : public Component {
   template <class D>
   static void describeCore(D& d) {
     d.field("isSingleton", &DailyRewardsCore::isSingleton).field("errorMessage", &DailyRewardsCore::errorMessage);
-    d.field("isErrorConnect", &DailyRewardsCore::isErrorConnect).field("isInitialized", &DailyRewardsCore::isInitialized);
+    d.field("isErrorConnect", &DailyRewardsCore::isErrorConnect)
+        .field("isInitialized", &DailyRewardsCore::isInitialized);
   }
 
  private:

@@ -169,7 +169,8 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
   const Reward& r = core->GetReward(day);
   if (Image* image = imageReward.get()) image->sprite = r.sprite;
   if (Text* label = textReward.get())
-    label->text = r.reward >= 1 ? "You got " + std::to_string(r.reward) + " " + r.unit + "!" : "You got " + r.unit + "!";
+    label->text =
+        r.reward >= 1 ? "You got " + std::to_string(r.reward) + " " + r.unit + "!" : "You got " + r.unit + "!";
 }
 
 void DailyRewardsInterface::OnButtonClaim() {

@@ -70,7 +70,8 @@ class DailyRewardsInterface : public Component {
 
   template <class D>
   static void describe(D& d) {
-    d.field("canvas", &DailyRewardsInterface::canvas).field("dailyRewardPrefab", &DailyRewardsInterface::dailyRewardPrefab);
+    d.field("canvas", &DailyRewardsInterface::canvas)
+        .field("dailyRewardPrefab", &DailyRewardsInterface::dailyRewardPrefab);
     d.field("isDebug", &DailyRewardsInterface::isDebug).field("panelDebug", &DailyRewardsInterface::panelDebug);
     d.field("buttonAdvanceDay", &DailyRewardsInterface::buttonAdvanceDay);
     d.field("buttonAdvanceHour", &DailyRewardsInterface::buttonAdvanceHour);
@@ -78,12 +79,14 @@ class DailyRewardsInterface : public Component {
     d.field("buttonReloadScene", &DailyRewardsInterface::buttonReloadScene);
     d.field("panelReward", &DailyRewardsInterface::panelReward).field("textReward", &DailyRewardsInterface::textReward);
     d.field("buttonCloseReward", &DailyRewardsInterface::buttonCloseReward);
-    d.field("imageReward", &DailyRewardsInterface::imageReward).field("buttonClaim", &DailyRewardsInterface::buttonClaim);
+    d.field("imageReward", &DailyRewardsInterface::imageReward)
+        .field("buttonClaim", &DailyRewardsInterface::buttonClaim);
     d.field("buttonClose", &DailyRewardsInterface::buttonClose);
     d.field("buttonCloseWindow", &DailyRewardsInterface::buttonCloseWindow);
     d.field("textTimeDue", &DailyRewardsInterface::textTimeDue);
     d.field("dailyRewardsGroup", &DailyRewardsInterface::dailyRewardsGroup);
-    d.field("scrollRect", &DailyRewardsInterface::scrollRect).field("readyToClaim", &DailyRewardsInterface::readyToClaim);
+    d.field("scrollRect", &DailyRewardsInterface::scrollRect)
+        .field("readyToClaim", &DailyRewardsInterface::readyToClaim);
     d.field("menuC", &DailyRewardsInterface::menuC);
     d.op("UpdateUI", &DailyRewardsInterface::UpdateUI).op("OnClaimPrize", &DailyRewardsInterface::OnClaimPrize);
     d.op("OnButtonClaim", &DailyRewardsInterface::OnButtonClaim);

@@ -10,9 +10,9 @@
 namespace mh::game {
 
 struct Reward {
-  std::string unit;   // what is won, as the texts name it
-  int32_t reward = 0; // amount; below 1 means an item without an amount
-  TextureRef sprite;  // its picture
+  std::string unit;    // what is won, as the texts name it
+  int32_t reward = 0;  // amount; below 1 means an item without an amount
+  TextureRef sprite;   // its picture
 
   // The amount and unit as the core's log names the claimed reward ("150 Points", "Golden Hat").
   std::string describeText() const { return reward >= 1 ? std::to_string(reward) + " " + unit : unit; }

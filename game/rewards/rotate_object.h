@@ -16,7 +16,7 @@ class RotateObject : public Component {
   static constexpr float kBrake = 5.0f;  // degrees per second taken off per frame
 
   float rotateX = 0, rotateY = 5, rotateZ = 0;  // degrees per second about the own axes; z spins
-  float RotationTime = 0;  // seconds left before braking begins, plus one
+  float RotationTime = 0;                       // seconds left before braking begins, plus one
   bool isToRotate = false;
   bool isStopSpin = false;
   Handle<DailyRewardMenu> menu;

@@ -166,10 +166,10 @@ TEST_F(CoreTest, CorruptStoredValuesCountAsNeverClaimed) {
     const char* time;
     int lastDay;
   } cases[] = {{"yesterday", 3},
-               {"2026-12-23T10:00:00.0000000", 3},         // no offset: the instant is unknown
-               {"2026-13-01T10:00:00.0000000+01:00", 3},   // no such month
-               {"2026-12-23T10:00:00.00000001+01:00", 3},  // eight fraction digits
-               {"2026-12-22T10:00:00.0000000+01:00", 12}}; // a day the calendar does not have
+               {"2026-12-23T10:00:00.0000000", 3},          // no offset: the instant is unknown
+               {"2026-13-01T10:00:00.0000000+01:00", 3},    // no such month
+               {"2026-12-23T10:00:00.00000001+01:00", 3},   // eight fraction digits
+               {"2026-12-22T10:00:00.0000000+01:00", 12}};  // a day the calendar does not have
   for (const Case& c : cases) {
     SCOPED_TRACE(c.time);
     log.clear();

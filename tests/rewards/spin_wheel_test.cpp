@@ -76,8 +76,10 @@ TEST_F(WheelTest, BrakingEndsInThe119thBrakingFrameAtAnyFrameRate) {
     int fullSpeed = 0, braking = 0;
     while (!rotor->isStopSpin && braking < 1000) {
       frames(1, dt);
-      if (rotor->RotationTime > 1.0f) ++fullSpeed;
-      else ++braking;
+      if (rotor->RotationTime > 1.0f)
+        ++fullSpeed;
+      else
+        ++braking;
     }
     EXPECT_NEAR(fullSpeed, 0.5f / dt, 1.0f);
     EXPECT_EQ(braking, 119);
