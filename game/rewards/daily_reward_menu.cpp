@@ -3,6 +3,7 @@
 #include "engine/anim/transform_animation.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
+#include "game/frontend/main_menu.h"
 #include "game/keys/keys.h"
 #include "game/rewards/daily_rewards.h"
 #include "game/rewards/daily_rewards_interface.h"
@@ -119,6 +120,7 @@ void DailyRewardMenu::GetButtonActivted() {
 void DailyRewardMenu::ShowSpinPanel(bool yes) {
   show(spinBackGround, yes);
   show(SpinnerWhel, yes);
+  if (MainMenu* main = MainMenu::ins.get()) show(main->MainPanel, !yes);
 }
 
 void DailyRewardMenu::GetSpinButton(bool yes, const std::string& text) {
