@@ -144,7 +144,8 @@ def fill_calendar(p, place):
     """Fills the menu's (hidden, full-screen) "DailyLoginPanel" place with the calendar: seven day
     cells (copied in at start) under seven day buttons, the status line, the close buttons, the
     debug panel (shown only with the developer options) and the reward pop-up."""
-    return fill(place, [image((0, 0, 0, 0.6))], [calendar_window(p), reward_pop(p)])
+    back = comp("CancelAction", onCancel=[call(p.core, "DailyRewardsInterface.OnButtonClose")])
+    return fill(place, [image((0, 0, 0, 0.6)), back], [calendar_window(p), reward_pop(p)])
 
 
 def calendar_window(p):
@@ -202,7 +203,9 @@ def reward_pop(p):
         button("Collect", "Collect", rect((0.5, 1), (0.5, 1), (0, -24), (240, 68)),
                [call(p.menu, "DailyRewardMenu.onClaimedRewardFunc")]),
     ])
-    return obj("RewardPop", stretch(), image((0, 0, 0, 0.45)), active=False, children=[box])
+    collect = [call(p.menu, "DailyRewardMenu.onClaimedRewardFunc"), call(p.core, "DailyRewardsInterface.OnButtonCloseReward")]
+    return obj("RewardPop", stretch(), image((0, 0, 0, 0.45)), comp("CancelAction", onCancel=collect), active=False,
+               children=[box])
 
 
 # ---- The wheel panel -------------------------------------------------------------------------
@@ -229,6 +232,7 @@ def spin_panel(p, shown=False):
         ]),
     ])
     return obj("SpinPanel", stretch(), image((0.06, 0.04, 0.14, 0.98)),
+               comp("CancelAction", onCancel=[call(p.menu, "DailyRewardMenu.ShowSpinPanel", False)]),
                comp("SpinnerWheel", animator=p.spin + "/Pointer", menu1=p.menu, RwardPanel=p.spin + "/Result",
                     _Reward=p.spin + "/Result/Box/Text"),
                active=shown, children=[
