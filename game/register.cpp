@@ -11,6 +11,7 @@
 #include "game/art/register.h"
 
 #include "game/combat/register.h"
+#include "game/event_hooks.h"
 #include "game/events/register.h"
 #include "game/frontend/register.h"
 #include "game/level-play/register.h"
@@ -27,6 +28,7 @@ void registerGameTypes() {
   registerPlayerTypes();
   registerFrontendTypes();
   registerRewardsTypes();
+  installEventHooks();
 }
 
 void registerAllTypes() {
