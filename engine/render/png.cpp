@@ -14,6 +14,12 @@
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
 namespace mh {
 
 bool writePng(const std::string& path, const RgbaImage& image, std::string* error) {
@@ -29,12 +35,30 @@ bool writePng(const std::string& path, const RgbaImage& image, std::string* erro
 }
 
 std::optional<RgbaImage> readPng(const std::string& path, std::string* error) {
-  int w = 0, h = 0, channels = 0;
-  unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-  if (!data) {
-    if (error) *error = "cannot read " + path + ": " + stbi_failure_reason();
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes;
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), {});
+  if (!in && !in.eof()) {
+    if (error) *error = "cannot read " + path + ": " + std::strerror(errno);
     return std::nullopt;
   }
+  return decodePng(bytes.data(), bytes.size(), path, error);
+}
+
+std::optional<RgbaImage> decodePng(const uint8_t* bytes, size_t size, const std::string& name, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::optional<RgbaImage> {
+    if (error) *error = "cannot read " + name + ": " + why;
+    return std::nullopt;
+  };
+  if (size > size_t(std::numeric_limits<int>::max())) return fail("too large");
+  int w = 0, h = 0, channels = 0;
+  // The header first: the size it claims is checked before anything that large is allocated.
+  if (!stbi_info_from_memory(bytes, int(size), &w, &h, &channels)) return fail(stbi_failure_reason());
+  if (w > kMaxImageSide || h > kMaxImageSide)
+    return fail(std::to_string(w) + "x" + std::to_string(h) + " pixels, more than " + std::to_string(kMaxImageSide) +
+                " on a side");
+  unsigned char* data = stbi_load_from_memory(bytes, int(size), &w, &h, &channels, 4);
+  if (!data) return fail(stbi_failure_reason());
   RgbaImage image{w, h, std::vector<uint8_t>(data, data + size_t(w) * size_t(h) * 4)};
   stbi_image_free(data);
   return image;

@@ -200,6 +200,10 @@ std::optional<Replay> readReplay(const std::filesystem::path& path, std::string&
     error = "cannot read the replay file " + path.string();
     return std::nullopt;
   }
+  return readReplay(in, path.string(), error);
+}
+
+std::optional<Replay> readReplay(std::istream& in, const std::string& name, std::string& error) {
   Replay replay;
   std::string line;
   int number = 0;
@@ -228,14 +232,14 @@ std::optional<Replay> readReplay(const std::filesystem::path& path, std::string&
       }
     }
   } catch (const Bad& bad) {
-    error = path.string() + ":" + std::to_string(number) + ": " + bad.why;
+    error = name + ":" + std::to_string(number) + ": " + bad.why;
     return std::nullopt;
   } catch (const json::exception& e) {  // a value of the right JSON kind but out of range
-    error = path.string() + ":" + std::to_string(number) + ": " + e.what();
+    error = name + ":" + std::to_string(number) + ": " + e.what();
     return std::nullopt;
   }
   if (number == 0) {
-    error = path.string() + ": the file is empty";
+    error = name + ": the file is empty";
     return std::nullopt;
   }
   return replay;
