@@ -28,6 +28,28 @@ bool arity(const Words& w, size_t count, const char* form, std::string& error) {
 
 Command action(std::function<Outcome(ScriptContext&)> run) { return {std::move(run), true}; }
 
+// Bounds on what one command may ask for. A script is a test or a demonstration: an hour of game
+// time is far beyond any of them, and anything larger is a typo (or a hostile file) that would step
+// for ever or wrap the frame count.
+constexpr double kMaxSeconds = 3600;
+constexpr int kMaxFrames = 216000;                   // an hour at 60 frames a second
+constexpr double kMaxClockHours = 24.0 * 366 * 100;  // a century, either way
+
+// A number of seconds in [0, kMaxSeconds], or nothing with `error` saying what is wrong.
+std::optional<double> seconds(const std::string& command, const std::string& text, std::string& error) {
+  auto s = parseNumber(text);
+  if (!s || *s < 0) {
+    error = command + ": " + inQuotes(text) + " is not a number of seconds";
+    return std::nullopt;
+  }
+  if (*s > kMaxSeconds) {
+    error = command + ": " + text + " seconds is more than the " + std::to_string(int(kMaxSeconds)) +
+            " one command may take";
+    return std::nullopt;
+  }
+  return s;
+}
+
 // ---- Scenes and time ----------------------------------------------------------------------------
 
 std::optional<Command> load(const Words& w, std::string& error) {
@@ -42,12 +64,9 @@ std::optional<Command> load(const Words& w, std::string& error) {
 
 std::optional<Command> wait(const Words& w, std::string& error) {
   if (!arity(w, 2, "wait SECONDS", error)) return std::nullopt;
-  auto seconds = parseNumber(w[1]);
-  if (!seconds || *seconds < 0) {
-    error = "wait: " + inQuotes(w[1]) + " is not a number of seconds";
-    return std::nullopt;
-  }
-  return Command{[s = *seconds](ScriptContext& c) {
+  auto s = seconds("wait", w[1], error);
+  if (!s) return std::nullopt;
+  return Command{[s = *s](ScriptContext& c) {
     c.session.stepSeconds(s);
     return Outcome::done();
   }};
@@ -58,6 +77,10 @@ std::optional<Command> frames(const Words& w, std::string& error) {
   auto n = parseInt(w[1]);
   if (!n || *n < 0) {
     error = "frames: " + inQuotes(w[1]) + " is not a number of frames";
+    return std::nullopt;
+  }
+  if (*n > kMaxFrames) {
+    error = "frames: " + w[1] + " is more than the " + std::to_string(kMaxFrames) + " one command may step";
     return std::nullopt;
   }
   return Command{[n = *n](ScriptContext& c) {
@@ -311,6 +334,10 @@ std::optional<Command> clock(const Words& w, std::string& error) {
       error = "clock advance: " + inQuotes(w[2]) + " is not a number of hours";
       return std::nullopt;
     }
+    if (std::abs(*hours) > kMaxClockHours) {
+      error = "clock advance: " + w[2] + " hours is more than a century";
+      return std::nullopt;
+    }
     const Ticks span(int64_t(std::llround(*hours * 3600.0 * 1e7)));
     return action([span](ScriptContext& c) {
       c.session.world().system<Platform>().manualClock().advance(span);
@@ -351,12 +378,9 @@ std::optional<Command> bot(const Words& w, std::string& error) {
     error = "bot hunt: " + inQuotes(w[3]) + " is not a number of kills";
     return std::nullopt;
   }
-  auto seconds = parseNumber(w[2]);
-  if (!seconds || *seconds < 0) {
-    error = "bot hunt: " + inQuotes(w[2]) + " is not a number of seconds";
-    return std::nullopt;
-  }
-  return Command{[s = *seconds, k = *kills](ScriptContext& c) {
+  auto s = seconds("bot hunt", w[2], error);
+  if (!s) return std::nullopt;
+  return Command{[s = *s, k = *kills](ScriptContext& c) {
     std::string why;
     HuntBot hunter(c.session);
     if (!hunter.run(s, why, k)) return Outcome::failed("bot hunt: " + why);

@@ -165,8 +165,10 @@ int playReplay(World& world, const Replay& replay, const std::string& file, std:
   const Digest digest = digestOf(world);
   out << digest.text;
   if (!replay.frames) {
-    err << file << ": the recording was cut short; played the " << total << " frames it holds\n";
-    return 0;
+    // Nothing to compare with: the run may have gone either way, so this is not a match.
+    err << file << ": the recording was cut short (no end line); played the " << total
+        << " frames it holds, but there is no recorded digest to compare with\n";
+    return 1;
   }
   if (digest.hash != replay.digest) {
     err << file << ": the replay ended differently from the recorded run: digest " << digest.hash
