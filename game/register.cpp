@@ -6,7 +6,9 @@
 #include "engine/minimap/minimap_marker.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
+#include "engine/scenery_physics/scenery_colliders.h"
 #include "engine/ui/register.h"
+#include "game/art/register.h"
 
 #include "game/combat/register.h"
 #include "game/events/register.h"
@@ -16,6 +18,7 @@
 namespace mh::game {
 
 void registerGameTypes() {
+  art::registerGameArt();
   registerLevelPlayTypes();
   registerCombatTypes();
   registerEventsTypes();
@@ -30,6 +33,7 @@ void registerAllTypes() {
   registerMinimapTypes();
   registerPhysicsTypes();
   registerRenderTypes();
+  installSceneryColliders();
   registerGameTypes();
 }
 
