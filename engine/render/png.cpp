@@ -45,7 +45,34 @@ std::optional<RgbaImage> readPng(const std::string& path, std::string* error) {
   return decodePng(bytes.data(), bytes.size(), path, error);
 }
 
+namespace {
+
+// The decoder copies a zero-length IDAT chunk that comes first into a buffer it has not made yet
+// (memcpy to a null pointer; undefined behaviour, found by fuzzing). Such chunks carry no data, so
+// they are left out. Returns whether there were any; `out` then holds the file without them.
+bool dropEmptyImageChunks(const uint8_t* bytes, size_t size, std::vector<uint8_t>& out) {
+  constexpr size_t kSignature = 8;
+  auto be32 = [&](size_t at) {
+    return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+  };
+  bool found = false;
+  for (size_t at = kSignature; at + 12 <= size;) {
+    const size_t chunk = 12 + size_t(be32(at));
+    if (chunk > size - at) break;  // a broken file: the decoder says so
+    const bool empty = chunk == 12 && std::memcmp(bytes + at + 4, "IDAT", 4) == 0;
+    if (empty && !found) out.assign(bytes, bytes + at);
+    if (!empty && found) out.insert(out.end(), bytes + at, bytes + at + chunk);
+    found = found || empty;
+    at += chunk;
+  }
+  return found;
+}
+
+}  // namespace
+
 std::optional<RgbaImage> decodePng(const uint8_t* bytes, size_t size, const std::string& name, std::string* error) {
+  std::vector<uint8_t> cleaned;
+  if (size > 8 && dropEmptyImageChunks(bytes, size, cleaned)) return decodePng(cleaned.data(), cleaned.size(), name, error);
   auto fail = [&](const std::string& why) -> std::optional<RgbaImage> {
     if (error) *error = "cannot read " + name + ": " + why;
     return std::nullopt;
