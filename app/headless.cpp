@@ -75,7 +75,10 @@ int runHeadless(const Options& options) {
   }
   World world;
   if (!setUpWorld(world, options)) return 1;
-  if (!world.loadSceneNow(options.scene)) return 1;
+  if (std::string why; !world.loadSceneNow(options.scene, &why)) {
+    fatal(options, "cannot load scene \"" + options.scene + "\": " + why);
+    return 1;
+  }
   for (int64_t i = 0; i < options.frames; ++i) world.step(options.dt);
   Log::line("Stepped " + std::to_string(options.frames) + " frames of scene \"" + world.sceneName() + "\"");
   return 0;

@@ -23,6 +23,8 @@ TEST(SceneLoad, EachFaultIsNamedWithFileObjectPathAndField) {
        "(scene text): bad JSON at line 3, column 18: syntax error while parsing object key - unexpected '}'"},
       {"truncated", "{\"objects\": [", "(scene text): bad JSON at line 1, column 14"},
       {"not a scene", "[]", "(scene text): a scene file holds an object"},
+      {"duplicated key", R"({"objects": [{"name": "A", "components": [], "name": "B"}]})",
+       "(scene text): the key \"name\" is given twice in one object"},
       {"unknown type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
        "(scene text): A/B: unknown component type \"Nope\""},
       {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Label", "fields": {"txt": "x"}}]}]})",
