@@ -47,32 +47,43 @@ std::optional<RgbaImage> readPng(const std::string& path, std::string* error) {
 
 namespace {
 
-// The decoder copies a zero-length IDAT chunk that comes first into a buffer it has not made yet
-// (memcpy to a null pointer; undefined behaviour, found by fuzzing). Such chunks carry no data, so
-// they are left out. Returns whether there were any; `out` then holds the file without them.
-bool dropEmptyImageChunks(const uint8_t* bytes, size_t size, std::vector<uint8_t>& out) {
+// Walks the file's chunks before the decoder sees them, for two faults fuzzing found in it:
+//  - a chunk whose length runs past the end of the file makes it allocate that length first
+//    (2 GB from a 78-byte file): such a file is refused here, as truncated;
+//  - a zero-length IDAT chunk that comes first is copied into a buffer not made yet (memcpy to a
+//    null pointer): such chunks carry no data, so `out` gets the file without them.
+// Returns the reason a file is refused, or nothing; `cleaned` tells whether `out` is to be used.
+std::optional<std::string> checkChunks(const uint8_t* bytes, size_t size, std::vector<uint8_t>& out, bool& cleaned) {
   constexpr size_t kSignature = 8;
   auto be32 = [&](size_t at) {
     return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
   };
-  bool found = false;
+  cleaned = false;
   for (size_t at = kSignature; at + 12 <= size;) {
     const size_t chunk = 12 + size_t(be32(at));
-    if (chunk > size - at) break;  // a broken file: the decoder says so
-    const bool empty = chunk == 12 && std::memcmp(bytes + at + 4, "IDAT", 4) == 0;
-    if (empty && !found) out.assign(bytes, bytes + at);
-    if (!empty && found) out.insert(out.end(), bytes + at, bytes + at + chunk);
-    found = found || empty;
+    const std::string type(reinterpret_cast<const char*>(bytes + at + 4), 4);
+    if (chunk > size - at) return "chunk \"" + type + "\" runs past the end of the file";
+    const bool empty = chunk == 12 && type == "IDAT";
+    if (empty && !cleaned) out.assign(bytes, bytes + at);
+    if (!empty && cleaned) out.insert(out.end(), bytes + at, bytes + at + chunk);
+    cleaned = cleaned || empty;
     at += chunk;
+    if (type == "IEND") break;
   }
-  return found;
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<RgbaImage> decodePng(const uint8_t* bytes, size_t size, const std::string& name, std::string* error) {
-  std::vector<uint8_t> cleaned;
-  if (size > 8 && dropEmptyImageChunks(bytes, size, cleaned)) return decodePng(cleaned.data(), cleaned.size(), name, error);
+  std::vector<uint8_t> without;
+  bool cleaned = false;
+  const bool png = size >= 8 && std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) == 0;  // else the decoder says what it is not
+  if (auto why = png ? checkChunks(bytes, size, without, cleaned) : std::nullopt) {
+    if (error) *error = "cannot read " + name + ": " + *why;
+    return std::nullopt;
+  }
+  if (cleaned) return decodePng(without.data(), without.size(), name, error);
   auto fail = [&](const std::string& why) -> std::optional<RgbaImage> {
     if (error) *error = "cannot read " + name + ": " + why;
     return std::nullopt;
