@@ -27,6 +27,7 @@ void replayCorpus(const char* target, Input input) {
   EXPECT_GT(seeds, 0) << "no seeds in " << dir;
 }
 
+TEST(FuzzCorpus, GameScene) { replayCorpus("game_scene", gameSceneInput); }
 TEST(FuzzCorpus, Script) { replayCorpus("script", scriptInput); }
 TEST(FuzzCorpus, Replay) { replayCorpus("replay", replayInput); }
 TEST(FuzzCorpus, Png) { replayCorpus("png", pngInput); }

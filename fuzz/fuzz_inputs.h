@@ -11,6 +11,8 @@ namespace mh::fuzz {
 
 // Scene files: see scene_fuzz_input.h.
 std::string sceneInput(const uint8_t* data, size_t size);
+// Scene files of the game's own types, loaded and stepped a few frames.
+std::string gameSceneInput(const uint8_t* data, size_t size);
 // Automation scripts, line by line: split into words and parsed as commands.
 std::string scriptInput(const uint8_t* data, size_t size);
 // Replay files.
