@@ -47,9 +47,10 @@ std::optional<RgbaImage> readPng(const std::string& path, std::string* error) {
 
 namespace {
 
-// Walks the file's chunks before the decoder sees them, for two faults fuzzing found in it:
+// Walks the file's chunks before the decoder sees them, for faults fuzzing found in it:
 //  - a chunk whose length runs past the end of the file makes it allocate that length first
-//    (2 GB from a 78-byte file): such a file is refused here, as truncated;
+//    (2 GB from a 78-byte file), and a file cut off inside a chunk's header kept it busy for
+//    seconds: a file that ends before its IEND chunk is refused here, as truncated;
 //  - a zero-length IDAT chunk that comes first is copied into a buffer not made yet (memcpy to a
 //    null pointer): such chunks carry no data, so `out` gets the file without them.
 // Returns the reason a file is refused, or nothing; `cleaned` tells whether `out` is to be used.
@@ -59,7 +60,9 @@ std::optional<std::string> checkChunks(const uint8_t* bytes, size_t size, std::v
     return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
   };
   cleaned = false;
-  for (size_t at = kSignature; at + 12 <= size;) {
+  bool ended = false;
+  for (size_t at = kSignature; !ended;) {
+    if (size - at < 12) return std::string("the file ends before its last chunk (IEND)");
     const size_t chunk = 12 + size_t(be32(at));
     const std::string type(reinterpret_cast<const char*>(bytes + at + 4), 4);
     if (chunk > size - at) return "chunk \"" + type + "\" runs past the end of the file";
@@ -68,7 +71,7 @@ std::optional<std::string> checkChunks(const uint8_t* bytes, size_t size, std::v
     if (!empty && cleaned) out.insert(out.end(), bytes + at, bytes + at + chunk);
     cleaned = cleaned || empty;
     at += chunk;
-    if (type == "IEND") break;
+    ended = type == "IEND";
   }
   return std::nullopt;
 }
