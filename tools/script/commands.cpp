@@ -1,7 +1,10 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <algorithm>
+#include <cctype>
 #include <map>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -155,12 +158,33 @@ std::optional<Command> slide(const Words& w, std::string& error) {
 
 constexpr const char* kScriptSource = "script";
 
+// The names a keyboard gives its keys (see engine/input/input.h), in any case: a misspelt one
+// would press nothing, silently.
+bool isKeyName(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  static const std::set<std::string> named = {
+      "space",     "return",    "enter",      "escape",      "tab",       "backspace",  "delete",   "insert",
+      "home",      "end",       "page up",    "page down",   "up",        "down",       "left",     "right",
+      "left shift", "right shift", "left ctrl", "right ctrl", "left alt", "right alt"};
+  if (named.count(name)) return true;
+  if (name.size() == 1) return name[0] > ' ' && name[0] < 127;
+  if (name.size() >= 2 && name[0] == 'f') {
+    auto n = parseInt(std::string_view(name).substr(1));
+    return n && *n >= 1 && *n <= 12 && name[1] != '+' && name[1] != '0';
+  }
+  return false;
+}
+
 std::optional<Command> keyOrButton(const Words& w, std::string& error) {
   const bool key = w[0] == "key";
   if (!arity(w, 3, key ? "key NAME down|up|tap" : "button NAME down|up|tap", error)) return std::nullopt;
   const std::string how = w[2];
   if (how != "down" && how != "up" && how != "tap") {
     error = w[0] + ": " + inQuotes(how) + " is not down, up or tap";
+    return std::nullopt;
+  }
+  if (key && !isKeyName(w[1])) {
+    error = "key: " + inQuotes(w[1]) + " is not a key name (\"a\", \"space\", \"left shift\", \"f1\", ...)";
     return std::nullopt;
   }
   using K = InputEvent::Kind;
