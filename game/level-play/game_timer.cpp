@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/gcc_warnings.h"
 #include "engine/core/world.h"
+#include "game/events/global_condition.h"
 #include "game/level-play/game_cntroller.h"
 
 namespace mh::game {
@@ -11,13 +13,16 @@ void GameTimer::onCreated() {
   if (!ins) ins = this;
 }
 
+MH_GCC_RESTRICT_FALSE_POSITIVE_BEGIN  // see engine/core/gcc_warnings.h
 std::string GameTimer::display(int minutes, int seconds) {
   return "0" + std::to_string(minutes) + (seconds >= 10 ? ":" : ":0") + std::to_string(seconds);
 }
+MH_GCC_RESTRICT_FALSE_POSITIVE_END
 
 void GameTimer::TimeCount() {
   const float before = SecondsGame;
-  if (!isstopTime) SecondsGame -= world().time().deltaTime;
+  // A scripted event that freezes the game costs the player no time.
+  if (!isstopTime && !GlobalConditionC::freezeAll) SecondsGame -= world().time().deltaTime;
   if (gameInMinutes > 0 && SecondsGame < 1.0f) {
     SecondsGame = 61.0f;
     gameInMinutes -= 1;
