@@ -7,6 +7,7 @@
 #include "game/level-play/level.h"
 #include "game/level-play/level_manager.h"
 #include "game/level-play/look_at.h"
+#include "game/level-play/pause_shortcut.h"
 #include "game/level-play/player_generation.h"
 
 namespace mh::game {
@@ -20,6 +21,7 @@ void registerLevelPlayTypes() {
   types.add<Level>("Level");
   types.add<LevelManager>("LevelManager");
   types.add<LookAt>("LookAt");
+  types.add<PauseShortcut>("PauseShortcut");
   types.add<PlayerGeneration>("PlayerGeneration");
 }
 

@@ -46,13 +46,14 @@ def game_controller(level_count, spawn_points, scene_name, level_save, level_sel
     return obj(GC,
                comp("GameCntroller", canvasSuccess="Panels/SuccessPanel", canvasFail="Panels/FailPanel",
                     canvasPause="Panels/PausePanel", myLevels=["Levels/Level %d" % i for i in range(level_count)],
-                    _MyPlayer="Lion", MapC="HUD", isActiveEnemyBar="HUD/EnemyBar", Uic="HUD/Controls",
+                    _MyPlayer="Lion", MapC="HUD/Minimap", isActiveEnemyBar="HUD/EnemyBar", Uic="HUD/Controls",
                     PlayerPositions=spawn_points, _SuccessScore="Panels/SuccessPanel/Box/Score",
                     _FailScore="Panels/FailPanel/Box/Score", EnemyBar="HUD/EnemyBar/Fill",
                     EnemyName="HUD/EnemyBar/Name", SceneName=scene_name, myLevelSave=level_save,
                     _levelSelection=level_selection),
-               comp("KeyShortcut", key="escape", onKey=[call(GC, "GameCntroller.Pause")]),
+               comp("PauseShortcut"),
                comp("KeyToggle", key="f1", target="Panels/Help"),
+               comp("MinimapOnOffC", minimapCam="HUD/Minimap"),
                comp("FullScreenOption"))
 
 
@@ -87,11 +88,8 @@ def hud():
                 children=[label("Label", "HOWL", stretch(), 22),
                           label("Time", "", rect((0.5, 0), (0.5, 1), (0, -4), (96, 30)), 24, (0.8, 0.9, 1, 1))]),
         ])
-    gauges = obj("Gauges", comp("PlayerHealthBar", HealthBar="HUD/Gauges/Health/Fill",
-                                StaminaBar="HUD/Gauges/Stamina/Fill", _healthNumber="HUD/Gauges/Health/Number",
-                                _StaminaNumber="HUD/Gauges/Stamina/Number",
-                                PlayerMaxHealth=[200, 240, 280], PlayerCurrentHealth=[200, 240, 280],
-                                PlayerStamina=[100, 120, 140], PlayerMaxStamina=[100, 120, 140]),
+    # The gauges' component sits on the lion beside its status (kit/lion.py).
+    gauges = obj("Gauges",
                  children=[
                      obj("Health", rect((0, 0), (0, 0), (16, 84), (280, 24)), image(dark),
                          children=[obj("Fill", stretch(3), image((0.85, 0.18, 0.14, 1))),
@@ -105,8 +103,9 @@ def hud():
     status = comp("HealthBarC", maxHpBar="BarFrame", hpBar="BarRed", mpBar="BarBlue", expBar="BarGreen",
                   player="Lion", maxHpBarPosition=[250, 596], hpBarPosition=[382, 610], mpBarPosition=[382, 633],
                   expBarPosition=[382, 656], levelPosition=[256, 640], maxHpBarWidth=300, maxHpBarHeigh=100)
-    return obj("HUD", comp("Canvas", referenceResolution=[1280, 720]), comp("MinimapDisplay", follow="Lion"), status,
+    return obj("HUD", comp("Canvas", referenceResolution=[1280, 720]), status,
                children=[
+                   obj("Minimap", comp("MinimapDisplay", follow="Lion")),
                    *targets,
                    label("Time", "03:00", rect((0.5, 0), (0.5, 0), (0, 10), (220, 50)), 42),
                    obj("Progress", rect((0.5, 0), (0.5, 0), (0, 64), (360, 16)), image(dark),
@@ -125,7 +124,7 @@ def hud():
 HELP_TEXT = ("Move: W A S D or arrows, left stick, on-screen joystick\n"
              "Turn the camera: hold the right mouse button, right stick, swipe\n"
              "Bite: J or Left Ctrl   Swipe: K or Left Alt   Jump: Space\n"
-             "Run: Left Shift   Howl: Q   Minimap: M   Pause: Escape\n"
+             "Run: Left Shift   Howl: Q   Minimap: M   Pause and resume: Escape or P\n"
              "Full screen: F5   Developer overlay: F12   This help: F1")
 
 
