@@ -75,9 +75,10 @@ int runHeadless(const Options& options) {
   }
   World world;
   if (!setUpWorld(world, options)) return 1;
-  if (!world.loadSceneNow(options.scene)) return 1;
+  if (!loadStartScene(world, options, options.scene)) return 1;
   for (int64_t i = 0; i < options.frames; ++i) world.step(options.dt);
-  Log::line("Stepped " + std::to_string(options.frames) + " frames of scene \"" + world.sceneName() + "\"");
+  Log::line("Stepped " + std::to_string(options.frames) + (options.frames == 1 ? " frame" : " frames") +
+            " of scene \"" + world.sceneName() + "\"");
   return 0;
 }
 

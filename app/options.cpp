@@ -17,6 +17,18 @@ bool parseNumber(const std::string& text, T& out) {
 
 const char* const kTools[] = {"prefs", "validate"};
 
+// "1280x720": both sides from 200 to 16384 pixels.
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
+  if (w < 200 || h < 200 || w > 16384 || h > 16384) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
 }  // namespace
 
 std::string usage() {
@@ -27,6 +39,7 @@ std::string usage() {
          "\n"
          "Options:\n"
          "  --help              show this text\n"
+         "  --version           show the game's version\n"
          "  --headless          run without window, sound device or network\n"
          "  --scene NAME        start in this scene\n"
          "  --level N           play level N of the map scene (written under its level-index key)\n"
@@ -40,11 +53,14 @@ std::string usage() {
          "  --script FILE       run an automation script (with --headless)\n"
          "  --record FILE       record every frame's input to FILE\n"
          "  --replay FILE       play a recorded run back headless and print its digest\n"
+         "  --window WxH        open the window at this size (default 1280x720); it can be resized\n"
          "  --screenshot PATH   render --frames N frames and write the last one as a PNG\n"
          "  --bench-frames N    render N frames at the fixed --dt and print the median frame time\n"
          "\n"
          "In the game: F5 toggles full screen, F12 the developer overlay.\n";
 }
+
+std::string versionText() { return std::string("maneholt ") + MH_VERSION + "\n"; }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
   Options o;
@@ -70,9 +86,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       {"--record", [&](const std::string& v) { o.record = v; return !v.empty(); }},
       {"--replay", [&](const std::string& v) { o.replay = v; return !v.empty(); }},
       {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+      {"--window", [&](const std::string& v) { return parseWindowSize(v, o.windowWidth, o.windowHeight); }},
       {"--bench-frames", [&](const std::string& v) { return parseNumber(v, o.benchFrames) && o.benchFrames > 0; }},
   };
-  std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless},
+  std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless}, {"--version", &o.version},
                                         {"--quiet", &o.quiet}};
 
   for (; i < args.size(); ++i) {
@@ -100,6 +117,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       continue;
     }
     error = a.rfind('-', 0) == 0 ? "unknown option " + a : "unexpected argument \"" + a + "\"";
+    return std::nullopt;
+  }
+  // A script or a recording drives a headless run; a window would silently ignore them.
+  if (!o.headless && o.replay.empty() && o.command.empty() && (!o.script.empty() || !o.record.empty())) {
+    error = std::string(o.script.empty() ? "--record" : "--script") + " runs headless; add --headless";
     return std::nullopt;
   }
   return o;

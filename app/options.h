@@ -24,6 +24,9 @@ struct Options {
   std::string screenshot;      // --screenshot PATH
   int64_t benchFrames = 0;     // --bench-frames N: time N windowed frames and print the median
   bool quiet = false;          // --quiet: no log lines on stderr
+  bool version = false;        // --version
+  int windowWidth = 0;         // --window WxH; 0 for the default size
+  int windowHeight = 0;
   // A tool command ("prefs", "validate") and its own arguments, when the first argument names one.
   std::string command;
   std::vector<std::string> commandArgs;
@@ -32,5 +35,6 @@ struct Options {
 // Parses argv. On failure returns nothing and sets `error` to a message for the user.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 std::string usage();
+std::string versionText();
 
 }  // namespace mh::app

@@ -27,7 +27,6 @@
 #include "engine/render/textures.h"
 #include "engine/render/ui_painter.h"
 #include "engine/ui/ui.h"
-#include "game/art/render_demo_scene.h"
 
 namespace mh::app {
 namespace {
@@ -46,7 +45,7 @@ struct Window {
   }
 };
 
-bool openWindow(Window& w, bool vsync) {
+bool openWindow(Window& w, bool vsync, int width, int height) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::cerr << "maneholt: cannot start SDL: " << SDL_GetError() << "\n";
     return false;
@@ -64,8 +63,8 @@ bool openWindow(Window& w, bool vsync) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  w.window = SDL_CreateWindow("Maneholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                              kDefaultHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  w.window = SDL_CreateWindow("Maneholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (!w.window) {
     std::cerr << "maneholt: cannot open a window: " << SDL_GetError() << "\n";
     return false;
@@ -220,17 +219,15 @@ int runWindowed(const Options& options) {
     return 2;
   }
   Window w;
-  if (!openWindow(w, !screenshot && !bench)) return 1;
+  const int width = options.windowWidth > 0 ? options.windowWidth : kDefaultWidth;
+  const int height = options.windowHeight > 0 ? options.windowHeight : kDefaultHeight;
+  if (!openWindow(w, !screenshot && !bench, width, height)) return 1;
 
   World world;
   if (!setUpWorld(world, options)) return 1;
-  addRenderDemoScene(world);
   const std::string scene = startScene(options);
+  if (!loadStartScene(world, options, scene)) return 1;
   std::string error;
-  if (!world.loadSceneNow(scene, &error)) {
-    std::cerr << "maneholt: cannot load scene \"" << scene << "\": " << error << "\n";
-    return 1;
-  }
 
   try {
     Game game(w, world);
@@ -257,7 +254,7 @@ int runWindowed(const Options& options) {
       if (bench) {
         std::sort(times.begin(), times.end());
         std::printf("frames %lld of \"%s\" at %dx%d: median %.2f ms, 90th percentile %.2f ms, max %.2f ms\n",
-                    static_cast<long long>(frames), scene.c_str(), kDefaultWidth, kDefaultHeight, median(times),
+                    static_cast<long long>(frames), scene.c_str(), width, height, median(times),
                     times[size_t(double(times.size() - 1) * 0.9)], times.back());
       }
       return 0;

@@ -10,4 +10,8 @@ namespace mh::app {
 // Returns false (after logging why) when the world cannot be made ready.
 bool setUpWorld(World& world, const Options& options);
 
+// Loads the scene a run starts in. An unknown name is refused with the list of the scenes there are;
+// a scene that does not load says why. Either is printed once, on stderr.
+bool loadStartScene(World& world, const Options& options, const std::string& scene);
+
 }  // namespace mh::app

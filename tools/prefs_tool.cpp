@@ -1,6 +1,7 @@
 #include "tools/prefs_tool.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -44,14 +45,19 @@ int prefsTool(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     return 2;
   }
   const std::string& command = a[0];
+  if (a.size() > 1 && a[1].empty()) {
+    err << "maneholt prefs: the key is empty\n";
+    return 2;
+  }
   int32_t intValue = 0;
   float floatValue = 0;
   if (command == "set-int" && !parseNumber(a[2], intValue)) {
     err << "maneholt prefs: \"" << a[2] << "\" is not a 32-bit integer\n";
     return 2;
   }
-  if (command == "set-float" && !parseNumber(a[2], floatValue)) {
-    err << "maneholt prefs: \"" << a[2] << "\" is not a number\n";
+  // A stored NaN or infinity would reach every volume and position that reads the key.
+  if (command == "set-float" && (!parseNumber(a[2], floatValue) || !std::isfinite(floatValue))) {
+    err << "maneholt prefs: \"" << a[2] << "\" is not a finite number\n";
     return 2;
   }
 

@@ -74,6 +74,12 @@ TEST(PrefsTool, BadArgumentsExitWithTwoAndChangeNothing) {
       {"set-int", "TotalScore", "2147483648"},
       {"set-int", "TotalScore", ""},
       {"set-float", "Music", "loud"},
+      {"set-float", "Music", "nan"},
+      {"set-float", "Music", "inf"},
+      {"set-float", "Music", "-inf"},
+      {"set-int", "", "3"},
+      {"set-string", "", "x"},
+      {"get", ""},
       {"list", "extra"},
   };
   for (const auto& args : bad) {
@@ -83,6 +89,7 @@ TEST(PrefsTool, BadArgumentsExitWithTwoAndChangeNothing) {
     EXPECT_FALSE(run.err.empty());
   }
   EXPECT_EQ(runTool(path, {"get", "TotalScore"}).out, "int 5\n");
+  EXPECT_EQ(runTool(path, {"list"}).out.find("Music"), std::string::npos);
 }
 
 TEST(PrefsTool, AStoreThatCannotBeWrittenIsAnError) {
