@@ -20,6 +20,10 @@ class Canvas : public Component {
   // 0 scales with the width, 1 with the height, in between a blend (geometric, so a screen twice as
   // wide and half as high at 0.5 keeps scale 1).
   float matchWidthOrHeight = 0.5f;
+  // When set, the layout shrinks or grows to fit inside the screen whatever its shape: the scale is
+  // the smaller of the width's and the height's ratios (matchWidthOrHeight is not used). A HUD made
+  // for a wide screen then stays whole on a narrow or a portrait one.
+  bool fitInside = false;
 
   // Screen pixels per layout unit on a screen of this size.
   float scaleFor(Vec2 screen) const;
@@ -28,7 +32,8 @@ class Canvas : public Component {
   static void describe(D& d) {
     d.field("sortOrder", &Canvas::sortOrder)
         .field("referenceResolution", &Canvas::referenceResolution)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("fitInside", &Canvas::fitInside);
   }
 };
 

@@ -4,7 +4,9 @@
 #include "game/level-play/arrow.h"
 #include "game/level-play/game_cntroller.h"
 #include "game/level-play/game_timer.h"
+#include "game/level-play/help_pause.h"
 #include "game/level-play/level.h"
+#include "game/level-play/level_hud.h"
 #include "game/level-play/level_manager.h"
 #include "game/level-play/look_at.h"
 #include "game/level-play/pause_shortcut.h"
@@ -18,7 +20,9 @@ void registerLevelPlayTypes() {
   types.add<Arrow>("Arrow");
   types.add<GameCntroller>("GameCntroller");
   types.add<GameTimer>("GameTimer");
+  types.add<HelpPause>("HelpPause");
   types.add<Level>("Level");
+  types.add<LevelHud>("LevelHud");
   types.add<LevelManager>("LevelManager");
   types.add<LookAt>("LookAt");
   types.add<PauseShortcut>("PauseShortcut");
