@@ -17,15 +17,14 @@ bool parseNumber(const std::string& text, T& out) {
 
 const char* const kTools[] = {"prefs", "validate"};
 
-// "1280x720": both sides from 200 to 16384 pixels.
+// "1280x720": both at least 64 and at most 16384 pixels.
 bool parseWindowSize(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return false;
   int w = 0, h = 0;
   if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
-  if (w < 200 || h < 200 || w > 16384 || h > 16384) return false;
-  width = w;
-  height = h;
+  if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+  width = w, height = h;
   return true;
 }
 
@@ -53,9 +52,9 @@ std::string usage() {
          "  --script FILE       run an automation script (with --headless)\n"
          "  --record FILE       record every frame's input to FILE\n"
          "  --replay FILE       play a recorded run back headless and print its digest\n"
-         "  --window WxH        open the window at this size (default 1280x720); it can be resized\n"
          "  --screenshot PATH   render --frames N frames and write the last one as a PNG\n"
          "  --bench-frames N    render N frames at the fixed --dt and print the median frame time\n"
+         "  --window WxH        size of the window in pixels (default 1280x720; 720x1280 is a portrait phone)\n"
          "\n"
          "In the game: F5 toggles full screen, F12 the developer overlay.\n";
 }

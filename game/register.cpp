@@ -12,6 +12,7 @@
 
 #include "game/combat/register.h"
 #include "game/events/register.h"
+#include "game/frontend/register.h"
 #include "game/level-play/register.h"
 #include "game/player/register.h"
 
@@ -23,6 +24,7 @@ void registerGameTypes() {
   registerCombatTypes();
   registerEventsTypes();
   registerPlayerTypes();
+  registerFrontendTypes();
 }
 
 void registerAllTypes() {

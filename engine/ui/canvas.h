@@ -24,16 +24,22 @@ class Canvas : public Component {
   // the smaller of the width's and the height's ratios (matchWidthOrHeight is not used). A HUD made
   // for a wide screen then stays whole on a narrow or a portrait one.
   bool fitInside = false;
+  // Its controls take part in keyboard and gamepad navigation (menus). Off by default: in a level
+  // the arrows walk and Return interacts, and they must not also pick the HUD's buttons.
+  bool navigation = false;
 
   // Screen pixels per layout unit on a screen of this size.
   float scaleFor(Vec2 screen) const;
+
+  void onCreated() override;
 
   template <class D>
   static void describe(D& d) {
     d.field("sortOrder", &Canvas::sortOrder)
         .field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .field("fitInside", &Canvas::fitInside);
+        .field("fitInside", &Canvas::fitInside)
+        .field("navigation", &Canvas::navigation);
   }
 };
 
