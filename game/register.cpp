@@ -11,10 +11,12 @@
 #include "game/art/register.h"
 
 #include "game/combat/register.h"
+#include "game/event_hooks.h"
 #include "game/events/register.h"
 #include "game/frontend/register.h"
 #include "game/level-play/register.h"
 #include "game/player/register.h"
+#include "game/rewards/register.h"
 
 namespace mh::game {
 
@@ -25,6 +27,8 @@ void registerGameTypes() {
   registerEventsTypes();
   registerPlayerTypes();
   registerFrontendTypes();
+  registerRewardsTypes();
+  installEventHooks();
 }
 
 void registerAllTypes() {
