@@ -17,6 +17,7 @@
 #include "game/level-play/register.h"
 #include "game/player/register.h"
 #include "game/rewards/register.h"
+#include "game/shop/register.h"
 
 namespace mh::game {
 
@@ -28,6 +29,7 @@ void registerGameTypes() {
   registerPlayerTypes();
   registerFrontendTypes();
   registerRewardsTypes();
+  registerShopTypes();
   installEventHooks();
 }
 
