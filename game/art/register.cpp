@@ -1,11 +1,13 @@
 #include "game/art/register.h"
 
 #include "engine/audio/clip_library.h"
+#include "engine/core/reflect.h"
 #include "engine/render/textures.h"
 #include "game/art/creature_models.h"
 #include "game/art/game_bindings.h"
 #include "game/art/game_clips.h"
 #include "game/art/game_textures.h"
+#include "game/art/snowfall.h"
 #include "game/art/vegetation_styles.h"
 
 namespace mh::art {
@@ -19,6 +21,7 @@ void registerGameArt() {
   ClipLibrary::addStandardClips(synthesiseGameClips);
   registerVegetationStyles();
   registerGameBindings();
+  TypeRegistry::global().add<Snowfall>("Snowfall");
 }
 
 }  // namespace mh::art

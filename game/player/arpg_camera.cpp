@@ -57,6 +57,9 @@ void ARPGcameraC::onAfterFrame() {
   Transform& camera = transform();
 
   shakeWhileFrozen();
+  // A lion that arrives after the camera (made by a spawn marker on its first frame, or handed to
+  // a carried-over camera that then gave way to this one) is picked up here.
+  if (!target) target = w.findWithTag("Player");
   const SceneObject* followed = target.get();
   if (!followed || GlobalConditionC::freezeCam || w.time().timeScale == 0) return;
 

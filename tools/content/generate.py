@@ -26,6 +26,8 @@ MODULES = [
     "scenes.jungle",
     "scenes.main_menu",
     "scenes.jungle_level_selection",
+    "scenes.snow",
+    "scenes.snow_level_selection",
 ]
 
 

@@ -1,14 +1,17 @@
 """What every hunting map has around its land and animals: the music and UI sound, the camera, the
 level list, the game controller, the HUD and the pause / success / fail panels. The paths the
-pieces name (HUD/..., Panels/..., Levels/..., "Lion", "GameController") are the ones made here."""
+pieces name (HUD/..., Panels/..., Levels/..., "Lion", "GameController") are the ones made here.
+
+A map whose lion is made at its start by a spawn marker passes lion=None: nothing names the lion
+then, and the HUD carries the link that hands the lion its howl button and the minimap its lion."""
 from kit.objects import call, comp, obj
 from kit.ui import button, image, label, rect, stretch, touch_button
 
 GC = "GameController"
 
 
-def music_source():
-    return obj("Music Source", comp("AudioSource", clip="music", loop=True, playOnEnable=True, outputGroup="Music",
+def music_source(clip="music"):
+    return obj("Music Source", comp("AudioSource", clip=clip, loop=True, playOnEnable=True, outputGroup="Music",
                                     volume=0.7), comp("KeepOneAcrossLoads"))
 
 
@@ -16,8 +19,8 @@ def ui_sound():
     return obj("UI Sound", comp("AudioSource", outputGroup="SFX"))
 
 
-def main_camera():
-    return obj("Main Camera", comp("Camera", fieldOfView=60, farClip=400), comp("ARPGcameraC", target="Lion"),
+def main_camera(lion="Lion"):
+    return obj("Main Camera", comp("Camera", fieldOfView=60, farClip=400), comp("ARPGcameraC", target=lion),
                tag="MainCamera", pos=(0, 3, -5))
 
 
@@ -40,13 +43,13 @@ def levels(table):
     return obj("Levels", children=out)
 
 
-def game_controller(level_count, spawn_points, scene_name, level_save, level_selection):
+def game_controller(level_count, spawn_points, scene_name, level_save, level_selection, lion="Lion"):
     """The map's controller: `spawn_points` are where the lion may start ({"position", "rotation"}),
     `level_save` the store key of the map's reached level, `level_selection` the scene Home leads to."""
     return obj(GC,
                comp("GameCntroller", canvasSuccess="Panels/SuccessPanel", canvasFail="Panels/FailPanel",
                     canvasPause="Panels/PausePanel", myLevels=["Levels/Level %d" % i for i in range(level_count)],
-                    _MyPlayer="Lion", MapC="HUD", isActiveEnemyBar="HUD/EnemyBar", Uic="HUD/Controls",
+                    _MyPlayer=lion, MapC="HUD", isActiveEnemyBar="HUD/EnemyBar", Uic="HUD/Controls",
                     PlayerPositions=spawn_points, _SuccessScore="Panels/SuccessPanel/Box/Score",
                     _FailScore="Panels/FailPanel/Box/Score", EnemyBar="HUD/EnemyBar/Fill",
                     EnemyName="HUD/EnemyBar/Name", SceneName=scene_name, myLevelSave=level_save,
@@ -56,7 +59,7 @@ def game_controller(level_count, spawn_points, scene_name, level_save, level_sel
                comp("FullScreenOption"))
 
 
-def hud():
+def hud(lion="Lion"):
     dark = (0.05, 0.06, 0.05, 0.65)
     targets = []
     for i in range(3):
@@ -103,9 +106,12 @@ def hud():
     # The lion's status panel (level, health, mana, experience), drawn in the GUI between the joystick
     # and the action buttons.
     status = comp("HealthBarC", maxHpBar="BarFrame", hpBar="BarRed", mpBar="BarBlue", expBar="BarGreen",
-                  player="Lion", maxHpBarPosition=[250, 596], hpBarPosition=[382, 610], mpBarPosition=[382, 633],
+                  player=lion, maxHpBarPosition=[250, 596], hpBarPosition=[382, 610], mpBarPosition=[382, 633],
                   expBarPosition=[382, 656], levelPosition=[256, 640], maxHpBarWidth=300, maxHpBarHeigh=100)
-    return obj("HUD", comp("Canvas", referenceResolution=[1280, 720]), comp("MinimapDisplay", follow="Lion"), status,
+    link = () if lion else (comp("PlayerHudLinkC", magicButton="HUD/Controls/MagicButton",
+                                 magicTime="HUD/Controls/MagicButton/Time", minimap="HUD"),)
+    return obj("HUD", comp("Canvas", referenceResolution=[1280, 720]), comp("MinimapDisplay", follow=lion), status,
+               *link,
                children=[
                    *targets,
                    label("Time", "03:00", rect((0.5, 0), (0.5, 0), (0, 10), (220, 50)), 42),

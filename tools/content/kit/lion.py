@@ -1,19 +1,25 @@
-"""The lion the player hunts with, and the hats the shop dresses it in (all but the worn one hidden)."""
+"""The lion the player hunts with, and the hats the shop dresses it in (all but the worn one hidden).
+
+The lion is either written into a map scene (`lion(hats)`, named "Lion" at the root) or made a
+template that a spawn marker copies (`lion(hats, template=True)`): a template's paths start below its
+root and it cannot name the HUD, which the map's HUD link hands it instead."""
 from kit.objects import comp, obj
 
 HATS = ["Cap", "TopHat", "Crown", "Party", "Cowboy", "Beanie"]
 
 
-def lion(hats):
+def lion(hats, template=False):
+    at = "" if template else "Lion/"
+    hud = (lambda path: None) if template else (lambda path: path)
     return obj("Lion",
                comp("StatusC", characterName="Lion", maxHealth=200, health=200, totalMaxHealth=200, atk=10),
                comp("Rigidbody", mass=1, freezeRotation=True),
                comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.5, height=1.8),
-               comp("MyPlayerControll", RunSpeed=8, WalkSpeed=4, mainModel="Lion/Model", Attack2="Attack2",
-                    JumpHeight=4, melee="templates/attacks/lion_bite.json", AttackPoint="Lion/AttackPoint", str=10,
-                    MagicWolf="templates/wolf.json", WolfGenPos="Lion/WolfSpot",
+               comp("MyPlayerControll", RunSpeed=8, WalkSpeed=4, mainModel=at + "Model", Attack2="Attack2",
+                    JumpHeight=4, melee="templates/attacks/lion_bite.json", AttackPoint=at + "AttackPoint", str=10,
+                    MagicWolf="templates/wolf.json", WolfGenPos=at + "WolfSpot",
                     WolfGenParticales="templates/effects/howl.json",
-                    _txtTotalMagic="HUD/Controls/MagicButton/Time", MagicButton="HUD/Controls/MagicButton"),
+                    _txtTotalMagic=hud("HUD/Controls/MagicButton/Time"), MagicButton=hud("HUD/Controls/MagicButton")),
                comp("AttackTriggerC"),
                comp("MinimapMarker", icon="LionIcon", size=1.3),
                tag="Player",
@@ -21,7 +27,7 @@ def lion(hats):
                    obj("Model", comp("ModelRenderer", model="Lion"), comp("ClipAnimation", model="Lion", clip="idle"),
                        comp("MyAnimations", idle="idle", Walk="Walk", Run="Run", WalkBack="WalkBack",
                             JumpAnim="JumpAnim", Attack1="Attack1", Howling="Howling"),
-                       comp("ActiveHelemtC", HatsArry=["Lion/Model/" + h for h in HATS]),
+                       comp("ActiveHelemtC", HatsArry=[at + "Model/" + h for h in HATS]),
                        children=hats),
                    obj("AttackPoint", pos=(0, 0.7, 1.3)),
                    obj("WolfSpot", pos=(2.5, 0, -1.5)),

@@ -1,0 +1,20 @@
+#include "game/player/player_hud_link.h"
+
+#include "engine/core/world.h"
+#include "game/player/my_player_controll.h"
+
+namespace mh::game {
+
+void PlayerHudLinkC::link() {
+  SceneObject* lion = world().findWithTag("Player");
+  if (!lion) return;
+  if (auto* controls = lion->get<MyPlayerControll>()) {
+    if (!controls->MagicButton) controls->MagicButton = magicButton;
+    if (!controls->_txtTotalMagic) controls->_txtTotalMagic = magicTime;
+  }
+  if (MinimapDisplay* map = minimap.get())
+    if (!map->follow) map->follow = lion;
+  linked = true;
+}
+
+}  // namespace mh::game
