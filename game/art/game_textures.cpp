@@ -20,9 +20,9 @@ TextureImage snowTerrain(uint32_t seed) {
     const float grain = tilingNoise(seed + 11, {u * 48, v * 48}, 48, 1);
     Color c = paint::mix(Color{0.78f, 0.84f, 0.93f, 1}, Color{0.96f, 0.97f, 1.0f, 1}, drift);
     c = paint::shade(c, 0.96f + 0.08f * grain);
-    if (rock > 0.66f) {
-      const Color stone = paint::shade(Color{0.42f, 0.42f, 0.44f, 1}, 0.8f + 0.4f * grain);
-      c = paint::mix(c, stone, std::min(1.0f, (rock - 0.66f) * 6));
+    if (rock > 0.7f) {
+      const Color stone = paint::shade(Color{0.56f, 0.57f, 0.62f, 1}, 0.85f + 0.3f * grain);
+      c = paint::mix(c, stone, std::min(0.8f, (rock - 0.7f) * 5));
     }
     return c;
   });

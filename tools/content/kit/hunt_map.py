@@ -59,9 +59,18 @@ def game_controller(level_count, spawn_points, scene_name, level_save, level_sel
                comp("FullScreenOption"))
 
 
-def hud(lion="Lion"):
+def hud(lion="Lion", bright=False):
+    """The HUD. On a `bright` map (snow) white text and pale buttons would vanish into the ground
+    and sky, so the target row and the clock sit on dark plates and the buttons are tinted dark."""
     dark = (0.05, 0.06, 0.05, 0.65)
+    plate = (0.06, 0.1, 0.16, 0.5)
     targets = []
+    if bright:
+        targets.append(obj("TargetPlate", rect((0, 0), (0, 0), (84, 8), (450, 60)), image(plate, hitTest=False)))
+        targets.append(obj("TimePlate", rect((0.5, 0), (0.5, 0), (0, 8), (200, 54)), image(plate, hitTest=False)))
+    pad = (0.08, 0.14, 0.24, 0.42) if bright else (1, 1, 1, 0.28)
+    stick = (0.08, 0.14, 0.24, 0.3) if bright else (1, 1, 1, 0.16)
+    magic = (0.2, 0.38, 0.7, 0.6) if bright else (0.55, 0.75, 1, 0.45)
     for i in range(3):
         x = 92 + i * 150
         targets.append(obj("Icon%d" % (i + 1), rect((0, 0), (0, 0), (x, 14), (48, 48)), comp("Image", hitTest=False),
@@ -74,18 +83,18 @@ def hud(lion="Lion"):
             obj("Swipe", comp("RectTransform", anchorMin=[0.4, 0.2], anchorMax=[1, 1], pivot=[0.5, 0.5],
                               position=[0, 0], size=[0, 0]),
                 image((1, 1, 1, 0)), comp("SwipeArea")),
-            obj("Joystick", rect((0, 1), (0, 1), (40, -40), (190, 190)), image((1, 1, 1, 0.16)),
+            obj("Joystick", rect((0, 1), (0, 1), (40, -40), (190, 190)), image(stick),
                 comp("VirtualJoystick", radius=75, knob="HUD/Controls/Joystick/Knob"),
                 children=[obj("Knob", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (76, 76)),
                               image((1, 1, 1, 0.4), hitTest=False))]),
             # Inside the controls, so it goes with them while paused and once the level is over.
             button("PauseButton", "II", rect((0, 0), (0, 0), (16, 14), (60, 56)),
                    [call(GC, "GameCntroller.Pause")]),
-            touch_button("Attack1", "BITE", "Fire1", rect((1, 1), (1, 1), (-40, -40), (120, 120)), 26),
-            touch_button("Attack2", "SWIPE", "Fire2", rect((1, 1), (1, 1), (-180, -40), (96, 96))),
-            touch_button("Jump", "JUMP", "Jump", rect((1, 1), (1, 1), (-40, -180), (96, 96))),
-            touch_button("Boost", "RUN", "Boost", rect((1, 1), (1, 1), (-296, -40), (96, 96))),
-            obj("MagicButton", rect((1, 1), (1, 1), (-170, -160), (96, 96)), image((0.55, 0.75, 1, 0.45)),
+            touch_button("Attack1", "BITE", "Fire1", rect((1, 1), (1, 1), (-40, -40), (120, 120)), 26, pad),
+            touch_button("Attack2", "SWIPE", "Fire2", rect((1, 1), (1, 1), (-180, -40), (96, 96)), color=pad),
+            touch_button("Jump", "JUMP", "Jump", rect((1, 1), (1, 1), (-40, -180), (96, 96)), color=pad),
+            touch_button("Boost", "RUN", "Boost", rect((1, 1), (1, 1), (-296, -40), (96, 96)), color=pad),
+            obj("MagicButton", rect((1, 1), (1, 1), (-170, -160), (96, 96)), image(magic),
                 comp("TouchButton", buttonName="Howl"),
                 children=[label("Label", "HOWL", stretch(), 22),
                           label("Time", "", rect((0.5, 0), (0.5, 1), (0, -4), (96, 30)), 24, (0.8, 0.9, 1, 1))]),

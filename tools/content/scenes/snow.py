@@ -114,7 +114,9 @@ def land():
     for i, (x, z) in enumerate(ring(14, 84, 0.3)):
         size = 3 + (i * 7) % 5
         boulders.append(obj("Boulder%d" % (i + 1), comp("MeshRenderer", shape="Sphere", material="Boulder"),
-                            pos=on_ground(x, z, size * 0.2), scale=(size * 1.3, size * 0.8, size)))
+                            pos=on_ground(x, z, 0), rot=(0, (53 * i) % 360, 12), scale=(size * 1.4, size, size),
+                            children=[obj("Snow", comp("MeshRenderer", shape="Sphere", material="SnowCap"),
+                                          pos=(0, 0.3, 0), scale=(0.85, 0.5, 0.85))]))
     lake_y = round(LAKE_LEVEL + 0.04, 2)
     return [
         obj("Terrain", comp("Terrain", columns=SAMPLES, rows=SAMPLES, cellSize=CELL, heights=LAND.samples,
@@ -166,6 +168,6 @@ def build(out):
         levels(LEVELS),
         game_controller(len(LEVELS), spawn_points, scene_name="Snow", level_save="SnowLevel",
                         level_selection="SnowLevelSelection", lion=None),
-        hud(lion=None),
+        hud(lion=None, bright=True),
         panels(),
     ]})
