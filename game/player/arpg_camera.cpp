@@ -42,7 +42,19 @@ void ARPGcameraC::onFrame() {
   if (!newSceneHasItsOwnCamera()) return;
   Log::line("ARPGcameraC on " + object().path() + " gives way to the main camera of scene \"" +
             world().sceneName() + "\"");
+  handTargetToSceneCameras();
   world().remove(object());
+}
+
+// A spawn marker that made the new scene's lion on its first frame handed it to the first main
+// camera it found, which can be this one, about to go; the camera that stays must follow it.
+void ARPGcameraC::handTargetToSceneCameras() {
+  SceneObject* followed = target.get();
+  if (!followed) return;
+  for (SceneObject* other : world().findAllWithTag("MainCamera")) {
+    if (other == &object() || other->isDescendantOf(object())) continue;
+    if (auto* camera = other->get<ARPGcameraC>(); camera && !camera->target) camera->target = followed;
+  }
 }
 
 bool ARPGcameraC::newSceneHasItsOwnCamera() const {
@@ -57,9 +69,6 @@ void ARPGcameraC::onAfterFrame() {
   Transform& camera = transform();
 
   shakeWhileFrozen();
-  // A lion that arrives after the camera (made by a spawn marker on its first frame, or handed to
-  // a carried-over camera that then gave way to this one) is picked up here.
-  if (!target) target = w.findWithTag("Player");
   const SceneObject* followed = target.get();
   if (!followed || GlobalConditionC::freezeCam || w.time().timeScale == 0) return;
 

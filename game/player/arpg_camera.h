@@ -75,6 +75,7 @@ class ARPGcameraC : public Component {
   void shakeByName(Vec3 strengthAndDuration) { Shake(strengthAndDuration.x, strengthAndDuration.y); }
   void shakeWhileFrozen();
   bool turnsTarget(const SceneObject& t) const;
+  void handTargetToSceneCameras();
   bool newSceneHasItsOwnCamera() const;
 
   int sceneLoadsSeen_ = 0;

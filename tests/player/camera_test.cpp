@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "game/combat/attack_trigger.h"
 #include "game/combat/registered_peers.h"
+#include "game/combat/spawn_player.h"
 #include "game/events/global_condition.h"
 #include "game/player/arpg_camera.h"
 #include "tests/player/lion_fixture.h"
@@ -366,6 +367,40 @@ TEST_F(CameraTest, AtASceneLoadTheSurvivorGivesWayToTheNewScenesMainCamera) {
   frame();
   EXPECT_EQ(liveFollowCameras(world), 0);
   EXPECT_EQ(findMainCamera(world)->object().name, "Menu Camera");
+}
+
+// A map whose lion comes from its spawn marker: on a reload the marker hands the new lion to the
+// first main camera it finds, the one carried over, which then gives way; the scene's own camera
+// must end up following the new lion.
+TEST_F(CameraTest, AReloadedSpawnedLionIsFollowedByTheCameraThatStays) {
+  world.scenes().add("Snow", [](World& w, std::string&) {
+    w.create("PlayerSpawn").add<game::SpawnPlayerC>().player = {"lion"};
+    SceneObject& c = w.create("Main Camera");
+    c.tag = "MainCamera";
+    c.add<Camera>();
+    c.add<ARPGcameraC>();
+    return true;
+  });
+  world.templates().add("lion", [](World& w, std::string&) {
+    SceneObject& o = w.create("Lion");
+    o.tag = "Player";
+    o.add<game::StatusC>();
+    return &o;
+  });
+  for (int load = 0; load < 2; ++load) {
+    SCOPED_TRACE(load == 0 ? "first entry" : "reload");
+    ASSERT_TRUE(world.loadSceneNow("Snow"));
+    frame();
+    frame();
+    EXPECT_EQ(liveFollowCameras(world), 1);
+    SceneObject* lion = world.findWithTag("Player");
+    ASSERT_TRUE(lion);
+    ARPGcameraC* camera = nullptr;
+    for (auto& o : world.objects())
+      if (!o->removing() && o->get<ARPGcameraC>()) camera = o->get<ARPGcameraC>();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->target.get(), lion);
+  }
 }
 
 }  // namespace
