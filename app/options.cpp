@@ -99,7 +99,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       o.commandArgs.push_back(a);
       continue;
     }
-    error = a.rfind("-", 0) == 0 ? "unknown option " + a : "unexpected argument \"" + a + "\"";
+    error = a.rfind('-', 0) == 0 ? "unknown option " + a : "unexpected argument \"" + a + "\"";
     return std::nullopt;
   }
   return o;

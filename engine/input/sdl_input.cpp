@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/gcc_warnings.h"
 #include "engine/core/log.h"
 
 namespace mh {
@@ -47,6 +48,7 @@ void SdlInput::setScreenSize(int width, int height) {
   height_ = float(height);
 }
 
+MH_GCC_RESTRICT_FALSE_POSITIVE_BEGIN  // see engine/core/gcc_warnings.h
 std::string SdlInput::keyName(SDL_Keycode key) {
   if (key >= SDLK_F1 && key <= SDLK_F12) return "f" + std::to_string(key - SDLK_F1 + 1);
   switch (key) {
@@ -78,6 +80,7 @@ std::string SdlInput::keyName(SDL_Keycode key) {
   if (key > ' ' && key < 127) return std::string(1, char(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key));
   return {};
 }
+MH_GCC_RESTRICT_FALSE_POSITIVE_END
 
 bool SdlInput::handle(const SDL_Event& e) {
   switch (e.type) {

@@ -46,10 +46,10 @@ UiPainter::UiPainter(SDL_Window* window, void* glContext) {
         config.SizePixels = size;
         f = io.Fonts->AddFontDefault(&config);
       }
-      fonts_[face].push_back(f);
+      fonts_[face].push_back({size, f});
     }
   }
-  io.FontDefault = fonts_["DejaVuSans"][0];
+  io.FontDefault = fonts_["DejaVuSans"][0].font;
   ImGui_ImplSDL2_InitForOpenGL(window, glContext);
   ImGui_ImplOpenGL3_Init("#version 330 core");
 }
@@ -84,10 +84,10 @@ void UiPainter::endFrame() {
 }
 
 ImFont* UiPainter::fontFor(const std::string& name, float size) const {
-  const auto& sizes = fonts_.at(faceFor(name));
-  for (size_t i = 0; i < sizes.size(); ++i)
-    if (kFontSizes[i] >= size) return sizes[i];
-  return sizes.back();
+  const std::vector<SizedFont>& sizes = fonts_.at(faceFor(name));
+  for (const SizedFont& sized : sizes)
+    if (sized.size >= size) return sized.font;
+  return sizes.back().font;
 }
 
 void UiPainter::drawText(const std::string& text, const std::string& fontName, float size, Vec2 min, Vec2 max,

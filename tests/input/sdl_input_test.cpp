@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/world.h"
 
 namespace mh::test {
@@ -167,6 +170,43 @@ TEST_F(SdlInputTest, ControllerSticksAndButtons) {
   EXPECT_EQ(in.axis("Horizontal"), 0);
   EXPECT_EQ(in.axis("Mouse X"), 0);
   EXPECT_TRUE(in.buttonUp("Jump"));
+}
+
+TEST_F(SdlInputTest, StickDeflectionBeyondTheDeadZoneIsRescaledToStartFromZero) {
+  // Read along the stick's own direction: (length - dead zone) / (1 - dead zone), so a stick
+  // leaving the dead zone starts the lion from a standstill instead of jumping to 0.2.
+  struct Case {
+    float x, y;          // raw deflection, SDL's y growing downwards
+    float readX, readY;  // what the game reads, y growing upwards
+  };
+  const Case cases[] = {
+      {0.21f, 0, 0.0125f, 0},          // just out of the dead zone
+      {0.5f, 0, 0.375f, 0},            // half way
+      {-0.6f, 0, -0.5f, 0},            // the other way
+      {0, -0.8f, 0, 0.75f},            // pushed away
+      {0, 0.35f, 0, -0.1875f},         // pulled back
+      {0.3f, 0.4f, 0.225f, -0.3f},     // length 0.5 reads 0.375, in the same direction
+      {-0.48f, -0.64f, -0.45f, 0.6f},  // length 0.8 reads 0.75
+  };
+
+  auto raw = [](float v) { return Sint16(std::lround(v * 32767)); };
+  struct Stick {
+    SDL_GameControllerAxis x, y;
+    const char *readX, *readY;
+  };
+  for (Stick stick : {Stick{SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, "Horizontal", "Vertical"},
+                      Stick{SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY, "Mouse X", "Mouse Y"}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(stick.readX) + " at (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
+      sdl.handle(padAxis(1, stick.x, raw(c.x)));
+      sdl.handle(padAxis(1, stick.y, raw(c.y)));
+      frame();
+      EXPECT_NEAR(in.axis(stick.readX), c.readX, 1e-3f);
+      EXPECT_NEAR(in.axis(stick.readY), c.readY, 1e-3f);
+    }
+    sdl.handle(padAxis(1, stick.x, 0));
+    sdl.handle(padAxis(1, stick.y, 0));
+  }
 }
 
 TEST_F(SdlInputTest, FingersBecomeTouchesInPixels) {

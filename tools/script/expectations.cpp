@@ -58,7 +58,9 @@ std::optional<Command> expectPref(const Words& w, std::string& error) {
     error = "expected \"expect pref int|float|string KEY OP VALUE\"";
     return std::nullopt;
   }
-  const std::string kind = w[2], key = w[3], value = w[5];
+  const std::string& kind = w[2];
+  const std::string& key = w[3];
+  const std::string& value = w[5];
   auto o = op(w[4], error);
   if (!o) return std::nullopt;
   const std::string expected = "pref " + kind + " " + key + " " + w[4] + " " + value;
@@ -100,7 +102,8 @@ std::optional<Command> expectText(const Words& w, std::string& error) {
   }
   auto o = op(w[3], error);
   if (!o) return std::nullopt;
-  const std::string path = w[2], text = w[4];
+  const std::string& path = w[2];
+  const std::string& text = w[4];
   return Command{[=](ScriptContext& c) {
     const std::string expected = "text " + path + " " + w[3] + " " + inQuotes(text);
     auto found = labelText(c.session.world(), path);
@@ -117,7 +120,8 @@ std::optional<Command> expectFlag(const Words& w, std::string& error) {
   }
   auto want = truth(w[3], error);
   if (!want) return std::nullopt;
-  const std::string what = w[1], path = w[2];
+  const std::string& what = w[1];
+  const std::string& path = w[2];
   return Command{[=, want = *want](ScriptContext& c) {
     const World& world = c.session.world();
     const std::string expected = what + " " + path + " " + w[3];
@@ -144,7 +148,7 @@ std::optional<Command> expectFill(const Words& w, std::string& error) {
     error = inQuotes(w[4]) + " is not a number";
     return std::nullopt;
   }
-  const std::string path = w[2];
+  const std::string& path = w[2];
   return Command{[=, v = *value](ScriptContext& c) {
     const std::string expected = "fill " + path + " " + w[3] + " " + w[4];
     auto found = imageFill(c.session.world(), path);
@@ -239,7 +243,7 @@ std::optional<Command> expectField(const Words& w, std::string& error) {
   if (!ref) return std::nullopt;
   auto o = op(w[4], error);
   if (!o) return std::nullopt;
-  const std::string want = w[5];
+  const std::string& want = w[5];
   return Command{[=, r = *ref](ScriptContext& c) {
     const std::string expected = "field " + wordsText(w, 2);
     std::string why;
@@ -257,7 +261,7 @@ std::optional<Command> expectLog(const Words& w, std::string& error) {
     return std::nullopt;
   }
   const bool wanted = w[1] == "log";
-  const std::string text = w[2];
+  const std::string& text = w[2];
   return Command{[=](ScriptContext& c) {
     if (!c.log) return Outcome::failed("the log is not being captured");
     const int count = c.log->count(text);
@@ -278,7 +282,7 @@ std::optional<Command> expectCount(const Words& w, std::string& error) {
     error = inQuotes(w[4]) + " is not a whole number";
     return std::nullopt;
   }
-  const std::string tag = w[2];
+  const std::string& tag = w[2];
   return Command{[=, n = *n](ScriptContext& c) {
     // Live: active, and not on its way out at the end of this frame.
     int found = 0;
