@@ -42,9 +42,20 @@ std::string usage() {
          "  --replay FILE       play a recorded run back headless and print its digest\n"
          "  --screenshot PATH   render --frames N frames and write the last one as a PNG\n"
          "  --bench-frames N    render N frames at the fixed --dt and print the median frame time\n"
+         "  --window WxH        size of the window, e.g. 720x1280 (default 1280x720)\n"
          "\n"
          "In the game: F5 toggles full screen, F12 the developer overlay.\n";
 }
+
+namespace {
+// "WxH", each side 1 to 16384 pixels.
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  if (!parseNumber(text.substr(0, x), width) || !parseNumber(text.substr(x + 1), height)) return false;
+  return width > 0 && height > 0 && width <= 16384 && height <= 16384;
+}
+}  // namespace
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
   Options o;
@@ -71,6 +82,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       {"--replay", [&](const std::string& v) { o.replay = v; return !v.empty(); }},
       {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
       {"--bench-frames", [&](const std::string& v) { return parseNumber(v, o.benchFrames) && o.benchFrames > 0; }},
+      {"--window", [&](const std::string& v) { return parseWindowSize(v, o.windowWidth, o.windowHeight); }},
   };
   std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless},
                                         {"--quiet", &o.quiet}};

@@ -46,7 +46,7 @@ struct Window {
   }
 };
 
-bool openWindow(Window& w, bool vsync) {
+bool openWindow(Window& w, bool vsync, int width, int height) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::cerr << "maneholt: cannot start SDL: " << SDL_GetError() << "\n";
     return false;
@@ -64,8 +64,8 @@ bool openWindow(Window& w, bool vsync) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  w.window = SDL_CreateWindow("Maneholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                              kDefaultHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  w.window = SDL_CreateWindow("Maneholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (!w.window) {
     std::cerr << "maneholt: cannot open a window: " << SDL_GetError() << "\n";
     return false;
@@ -220,7 +220,9 @@ int runWindowed(const Options& options) {
     return 2;
   }
   Window w;
-  if (!openWindow(w, !screenshot && !bench)) return 1;
+  const int width = options.windowWidth > 0 ? options.windowWidth : kDefaultWidth;
+  const int height = options.windowHeight > 0 ? options.windowHeight : kDefaultHeight;
+  if (!openWindow(w, !screenshot && !bench, width, height)) return 1;
 
   World world;
   if (!setUpWorld(world, options)) return 1;
@@ -234,6 +236,9 @@ int runWindowed(const Options& options) {
 
   try {
     Game game(w, world);
+    // The game takes the window's size as it came out (a small display may not fit the one asked).
+    world.system<Platform>().screen().setResolution(width, height, false);
+    game.applyScreenRequests();
     if (screenshot || bench) {
       // Fixed frame time: the same frames every run, whatever the machine's speed.
       const int64_t frames = bench ? options.benchFrames : options.frames;
@@ -257,7 +262,7 @@ int runWindowed(const Options& options) {
       if (bench) {
         std::sort(times.begin(), times.end());
         std::printf("frames %lld of \"%s\" at %dx%d: median %.2f ms, 90th percentile %.2f ms, max %.2f ms\n",
-                    static_cast<long long>(frames), scene.c_str(), kDefaultWidth, kDefaultHeight, median(times),
+                    static_cast<long long>(frames), scene.c_str(), width, height, median(times),
                     times[size_t(double(times.size() - 1) * 0.9)], times.back());
       }
       return 0;

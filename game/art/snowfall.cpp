@@ -21,8 +21,8 @@ void Snowfall::onCreated() {
   // damage rolls), which replays depend on.
   Random random(uint64_t(count) * 7919u + 17u);
   for (int i = 0; i < count; ++i)
-    flakes_.push_back({random.range(0.0f, 1.0f), random.range(0.0f, 1.0f), random.range(0.4f, 1.6f),
-                       random.range(0.0f, 6.2832f)});
+    flakes_.push_back(
+        {random.range(0.0f, 1.0f), random.range(0.0f, 1.0f), random.range(0.4f, 1.6f), random.range(0.0f, 6.2832f)});
 }
 
 void Snowfall::onFrame() {

@@ -104,7 +104,7 @@ def environment():
                     groundColor=[0.8, 0.84, 0.9, 1]),
                comp("Light", color=[0.92, 0.95, 1.0, 1], intensity=0.95),
                comp("SceneMaterial", material="SnowLand", mainTexture="SnowTerrain"),
-               comp("Snowfall", flakes=220),
+               comp("Snowfall", flakes=160),
                rot=(28, 150, 0))
 
 
@@ -122,7 +122,7 @@ def land():
         obj("Terrain", comp("Terrain", columns=SAMPLES, rows=SAMPLES, cellSize=CELL, heights=LAND.samples,
                             material="SnowLand"),
             pos=(CORNER[0], 0, CORNER[1]),
-            children=[obj("Vegetation", comp("Vegetation", seed=5, area=[220, 220], trees=170, bushes=70, rocks=55,
+            children=[obj("Vegetation", comp("Vegetation", seed=5, area=[220, 220], trees=150, bushes=70, rocks=40,
                                              minSpacing=4.5, clearRadius=12, style="Snow", terrain="Terrain"),
                           pos=(-CORNER[0], 0, -CORNER[1]))]),
         obj("FrozenLake", comp("SceneMaterial", material="LakeIce", mainTexture="Ice"),
