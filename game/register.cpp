@@ -11,7 +11,9 @@
 #include "game/art/register.h"
 
 #include "game/combat/register.h"
+#include "game/event_hooks.h"
 #include "game/events/register.h"
+#include "game/frontend/register.h"
 #include "game/level-play/register.h"
 #include "game/player/register.h"
 
@@ -23,6 +25,8 @@ void registerGameTypes() {
   registerCombatTypes();
   registerEventsTypes();
   registerPlayerTypes();
+  registerFrontendTypes();
+  installEventHooks();
 }
 
 void registerAllTypes() {

@@ -20,6 +20,10 @@ const char* padButtonName(int button) {
     case SDL_CONTROLLER_BUTTON_START: return "start";
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "left shoulder";
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "right shoulder";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "dpad up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "dpad down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "dpad left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "dpad right";
     default: return nullptr;
   }
 }
@@ -218,8 +222,7 @@ void SdlInput::padButton(SDL_JoystickID id, int button, bool pressed) {
   int dpad = button - SDL_CONTROLLER_BUTTON_DPAD_UP;  // up, down, left, right are consecutive
   if (dpad >= 0 && dpad < 4) {
     pad.dpad[dpad] = pressed;
-    feedDpad(id, pad);
-    return;
+    feedDpad(id, pad);  // walks, and below holds what the d-pad is bound to (the menus' directions)
   }
   const char* name = padButtonName(button);
   if (!name) return;

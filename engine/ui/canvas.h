@@ -20,15 +20,21 @@ class Canvas : public Component {
   // 0 scales with the width, 1 with the height, in between a blend (geometric, so a screen twice as
   // wide and half as high at 0.5 keeps scale 1).
   float matchWidthOrHeight = 0.5f;
+  // Its controls take part in keyboard and gamepad navigation (menus). Off by default: in a level
+  // the arrows walk and Return interacts, and they must not also pick the HUD's buttons.
+  bool navigation = false;
 
   // Screen pixels per layout unit on a screen of this size.
   float scaleFor(Vec2 screen) const;
+
+  void onCreated() override;
 
   template <class D>
   static void describe(D& d) {
     d.field("sortOrder", &Canvas::sortOrder)
         .field("referenceResolution", &Canvas::referenceResolution)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("navigation", &Canvas::navigation);
   }
 };
 

@@ -172,6 +172,30 @@ TEST_F(SdlInputTest, ControllerSticksAndButtons) {
   EXPECT_TRUE(in.buttonUp("Jump"));
 }
 
+TEST_F(SdlInputTest, ControllerMenuButtonsBesideTheGameOnes) {
+  struct Case {
+    SDL_GameControllerButton button;
+    const char* menu;
+    const char* game;  // also held, or null
+  };
+  for (const Case& c : {Case{SDL_CONTROLLER_BUTTON_A, "Submit", "Jump"}, Case{SDL_CONTROLLER_BUTTON_B, "Cancel", "Fire2"},
+                        Case{SDL_CONTROLLER_BUTTON_DPAD_UP, "Up", nullptr},
+                        Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left", nullptr}}) {
+    sdl.handle(padButton(4, c.button, true));
+    frame();
+    EXPECT_TRUE(in.buttonDown(c.menu)) << c.menu;
+    if (c.game) {
+      EXPECT_TRUE(in.buttonDown(c.game)) << c.game;
+    }
+    sdl.handle(padButton(4, c.button, false));
+    frame();
+    EXPECT_TRUE(in.buttonUp(c.menu)) << c.menu;
+  }
+  sdl.handle(padButton(4, SDL_CONTROLLER_BUTTON_DPAD_UP, true));
+  frame();
+  EXPECT_FLOAT_EQ(in.axis("Vertical"), 1.0f);  // the d-pad still walks
+}
+
 TEST_F(SdlInputTest, StickDeflectionBeyondTheDeadZoneIsRescaledToStartFromZero) {
   // Read along the stick's own direction: (length - dead zone) / (1 - dead zone), so a stick
   // leaving the dead zone starts the lion from a standstill instead of jumping to 0.2.
@@ -247,7 +271,8 @@ TEST(SdlPadBindings, PadButtonsDriveTheirBoundButtonsAndAddedBindingsReachNewInp
   World world;
   Input& in = world.system<Input>();
   SdlInput sdl{in};
-  EXPECT_EQ(in.padButtonBindings("a"), std::vector<std::string>{"Jump"});
+  EXPECT_EQ(in.padButtonBindings("a"), (std::vector<std::string>{"Jump", "Submit"}));  // the game's, the menus'
+
   const std::pair<SDL_GameControllerButton, std::vector<const char*>> cases[] = {
       {SDL_CONTROLLER_BUTTON_A, {"Jump"}},          {SDL_CONTROLLER_BUTTON_B, {"Fire2"}},
       {SDL_CONTROLLER_BUTTON_X, {"Fire1"}},         {SDL_CONTROLLER_BUTTON_Y, {"Wave"}},

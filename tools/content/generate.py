@@ -28,6 +28,9 @@ MODULES = [
     "scenes.jungle_level_selection",
     "scenes.snow",
     "scenes.snow_level_selection",
+    "scenes.in_app_scene",
+    "scenes.game_modes",
+    "scenes.loading",
 ]
 
 

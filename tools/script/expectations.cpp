@@ -334,9 +334,31 @@ std::optional<Command> expectClock(const Words& w, std::string& error) {
   }};
 }
 
+// The last link the game handed the device (scripted runs record links instead of opening them).
+std::optional<Command> expectLink(const Words& w, std::string& error) {
+  if (w.size() != 4) {
+    error = "expected \"expect link OP \\\"URL\\\"\"";
+    return std::nullopt;
+  }
+  auto o = op(w[2], error);
+  if (!o) return std::nullopt;
+  return Command{[=](ScriptContext& c) {
+    auto* links = dynamic_cast<RecordingLinkHandler*>(&c.session.world().system<Platform>().links());
+    if (!links) return Outcome::failed("links are not being recorded");
+    const std::string expected = "link " + w[2] + " " + inQuotes(w[3]);
+    if (links->opened().empty()) return check(false, expected, "no link opened");
+    return check(compareText(links->opened().back(), *o, w[3]), expected, inQuotes(links->opened().back()));
+  }};
+}
+
 std::optional<Command> expectApp(const Words& w, std::string& error) {
+  if (w.size() == 3 && (w[2] == "quitting" || w[2] == "running"))
+    return Command{[quitting = w[2] == "quitting", name = w[2]](ScriptContext& c) {
+      const bool found = c.session.world().system<Platform>().quitRequested();
+      return check(found == quitting, "app " + name, found ? "quitting" : "running");
+    }};
   if (w.size() != 3 || (w[2] != "background" && w[2] != "foreground")) {
-    error = "expected \"expect app background|foreground\"";
+    error = "expected \"expect app background|foreground|quitting|running\"";
     return std::nullopt;
   }
   const AppState want = w[2] == "background" ? AppState::Background : AppState::Foreground;
@@ -360,8 +382,9 @@ std::optional<Command> parseExpect(const Words& w, std::string& error) {
   if (what == "count") return expectCount(w, error);
   if (what == "clock") return expectClock(w, error);
   if (what == "app") return expectApp(w, error);
+  if (what == "link") return expectLink(w, error);
   error = "expect: " + (what.empty() ? std::string("what?") : inQuotes(what) + " is not something to expect") +
-          " (scene, pref, text, active, shown, interactable, fill, field, log, nolog, count, clock, app)";
+          " (scene, pref, text, active, shown, interactable, fill, field, log, nolog, count, clock, app, link)";
   return std::nullopt;
 }
 
