@@ -16,6 +16,7 @@
 #include "game/frontend/register.h"
 #include "game/level-play/register.h"
 #include "game/player/register.h"
+#include "game/rewards/register.h"
 
 namespace mh::game {
 
@@ -26,6 +27,7 @@ void registerGameTypes() {
   registerEventsTypes();
   registerPlayerTypes();
   registerFrontendTypes();
+  registerRewardsTypes();
   installEventHooks();
 }
 

@@ -7,6 +7,7 @@
 #include "game/art/game_bindings.h"
 #include "game/art/game_clips.h"
 #include "game/art/game_textures.h"
+#include "game/art/reward_pictures.h"
 #include "game/art/snowfall.h"
 #include "game/art/vegetation_styles.h"
 
@@ -18,6 +19,7 @@ void registerGameArt() {
   registered = true;
   registerCreatureModels();
   Textures::addStartingSet(makeGameTextures);
+  Textures::addStartingSet(makeRewardPictures);
   ClipLibrary::addStandardClips(synthesiseGameClips);
   registerVegetationStyles();
   registerGameBindings();
