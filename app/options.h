@@ -9,6 +9,7 @@ namespace mh::app {
 
 struct Options {
   bool help = false;
+  bool version = false;        // --version
   bool headless = false;
   std::string scene;           // --scene NAME
   int level = -1;              // --level N (written under the map's level-index key first)

@@ -86,7 +86,7 @@ bool openWindow(Window& w, bool vsync, int width, int height) {
   // Adaptive vsync where the driver has it, plain vsync otherwise.
   if (vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!vsync) SDL_GL_SetSwapInterval(0);
-  Log::line(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+  Log::line(std::string("Renderer: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
 }

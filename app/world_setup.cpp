@@ -1,5 +1,7 @@
 #include "app/world_setup.h"
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,11 +35,25 @@ std::shared_ptr<PrefsStore> processPrefs(const Options& options) {
   return store;
 }
 
+// The SDL driver and, where SDL can tell, the default output device the back end opened.
+std::string audioDeviceName() {
+  std::string name = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "unknown driver";
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+  char* device = nullptr;
+  SDL_AudioSpec spec{};
+  if (SDL_GetDefaultAudioInfo(&device, &spec, 0) == 0 && device) {
+    name += ", " + std::string(device) + ", " + std::to_string(spec.freq) + " Hz";
+    SDL_free(device);
+  }
+#endif
+  return name;
+}
+
 }  // namespace
 
 bool setUpWorld(World& world, const Options& options) {
   world.random().reseed(options.seed);
-  const std::filesystem::path content = options.content.empty() ? MH_CONTENT_DIR : options.content;
+  const std::filesystem::path content = options.content.empty() ? builtInContentDir() : std::filesystem::path(options.content);
   if (!std::filesystem::is_directory(content)) {
     Log::line("No content directory at " + content.string());
     return false;
@@ -55,10 +71,14 @@ bool setUpWorld(World& world, const Options& options) {
   for (const std::string& name : audio.clips().names()) AssetCatalog::global().add(AssetKind::Sound, name);
   if (!options.headless) {  // headless runs keep the recording back end: no sound device needed
     std::string error;
-    if (auto device = SdlAudioBackend::open(error))
+    if (auto device = SdlAudioBackend::open(error)) {
       audio.setBackend(std::move(device));
-    else
-      Log::line("Playing without sound: " + error);
+      Log::line("Audio: " + audioDeviceName());
+    } else {
+      Log::line("Audio: none; playing without sound: " + error);
+    }
+  } else {
+    Log::line("Audio: none (headless)");
   }
   return true;
 }
