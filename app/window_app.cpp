@@ -15,6 +15,7 @@
 
 #include "app/start_scene.h"
 #include "app/world_setup.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
@@ -196,9 +197,18 @@ class Game {
       case SDL_WINDOWEVENT_SIZE_CHANGED: resized(e.data1, e.data2); break;
       case SDL_WINDOWEVENT_FOCUS_GAINED: state.setWindowFocused(true); break;
       case SDL_WINDOWEVENT_FOCUS_LOST: state.setWindowFocused(false); break;
-      case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true, state.setWindowMinimised(true); break;
+      // Nobody hears a minimised game: its sound goes quiet until the window comes back.
+      case SDL_WINDOWEVENT_MINIMIZED:
+        minimised_ = true;
+        world_.system<Audio>().setMuted(true);
+        state.setWindowMinimised(true);
+        break;
       case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false, state.setWindowMinimised(false); break;
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        minimised_ = false;
+        world_.system<Audio>().setMuted(false);
+        state.setWindowMinimised(false);
+        break;
       default: break;
     }
   }
