@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_backend.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_files.h"
 #include "engine/scenefile/asset_catalog.h"
@@ -53,6 +54,7 @@ std::string audioDeviceName() {
 
 bool setUpWorld(World& world, const Options& options) {
   world.random().reseed(options.seed);
+  world.system<Platform>().setDeveloperOptions(options.dev);
   const std::filesystem::path content = options.content.empty() ? builtInContentDir() : std::filesystem::path(options.content);
   if (!std::filesystem::is_directory(content)) {
     Log::line("No content directory at " + content.string());

@@ -11,10 +11,13 @@
 #include "game/art/register.h"
 
 #include "game/combat/register.h"
+#include "game/event_hooks.h"
 #include "game/events/register.h"
 #include "game/frontend/register.h"
 #include "game/level-play/register.h"
 #include "game/player/register.h"
+#include "game/rewards/register.h"
+#include "game/shop/register.h"
 
 namespace mh::game {
 
@@ -25,6 +28,9 @@ void registerGameTypes() {
   registerEventsTypes();
   registerPlayerTypes();
   registerFrontendTypes();
+  registerRewardsTypes();
+  registerShopTypes();
+  installEventHooks();
 }
 
 void registerAllTypes() {
