@@ -38,7 +38,7 @@ std::string usage() {
          "\n"
          "Options:\n"
          "  --help              show this text\n"
-         "  --version           show the game's version\n"
+         "  --version           show the version and the commit it was built from\n"
          "  --headless          run without window, sound device or network\n"
          "  --scene NAME        start in this scene\n"
          "  --level N           play level N of the map scene (written under its level-index key)\n"
@@ -47,7 +47,7 @@ std::string usage() {
          "  --seed K            seed of the game's random numbers (default 1)\n"
          "  --prefs PATH        preferences store file (default: $MANEHOLT_PREFS, else the user's data directory)\n"
          "  --content DIR       content directory (scenes, templates, sounds, textures)\n"
-         "  --log PATH          also append log lines to this file\n"
+         "  --log PATH          append the log to PATH instead of the rotated log file (see Files)\n"
          "  --quiet             do not copy log lines to stderr\n"
          "  --dev               developer options on: debug panels show (the overlay also shows them)\n"
          "  --script FILE       run an automation script (with --headless)\n"
@@ -57,10 +57,26 @@ std::string usage() {
          "  --bench-frames N    render N frames at the fixed --dt and print the median frame time\n"
          "  --window WxH        size of the window in pixels (default 1280x720; 720x1280 is a portrait phone)\n"
          "\n"
-         "In the game: F5 toggles full screen, F12 the developer overlay.\n";
+         "Commands:\n"
+         "  prefs               list, read, write or delete entries of the preferences store\n"
+         "  validate            check scene and template files (default: the whole content directory)\n"
+         "\n"
+         "In the game: F5 toggles full screen, F12 the developer overlay.\n"
+         "\n"
+         "Environment:\n"
+         "  MANEHOLT_PREFS      preferences store file when no --prefs is given\n"
+         "  XDG_STATE_HOME      the log files go to $XDG_STATE_HOME/maneholt/ (default ~/.local/state/maneholt/)\n"
+         "  SDL_VIDEODRIVER     video driver; 'offscreen' or 'dummy' draws without a display\n"
+         "  SDL_AUDIODRIVER     audio driver; 'dummy' plays silently\n"
+         "\n"
+         "Files:\n"
+         "  content             share/maneholt/ beside an installed binary, else the build's content/ folder\n"
+         "  log                 $XDG_STATE_HOME/maneholt/maneholt.log, the last runs kept as maneholt.log.1 ...;\n"
+         "                      a crash writes crash-TIME-PID.txt beside it\n"
+         "\n"
+         "Exit status: 0 on success, 1 when the run failed, 2 on a wrong command line.\n";
 }
 
-std::string versionText() { return std::string("maneholt ") + MH_VERSION + "\n"; }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
   Options o;
@@ -89,8 +105,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       {"--window", [&](const std::string& v) { return parseWindowSize(v, o.windowWidth, o.windowHeight); }},
       {"--bench-frames", [&](const std::string& v) { return parseNumber(v, o.benchFrames) && o.benchFrames > 0; }},
   };
-  std::map<std::string, bool*> flags = {{"--help", &o.help},       {"-h", &o.help},      {"--headless", &o.headless},
-                                        {"--version", &o.version}, {"--quiet", &o.quiet}, {"--dev", &o.dev}};
+  std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--version", &o.version},
+                                        {"--headless", &o.headless}, {"--quiet", &o.quiet}, {"--dev", &o.dev}};
 
   for (; i < args.size(); ++i) {
     const std::string& a = args[i];

@@ -9,6 +9,7 @@ namespace mh::app {
 
 struct Options {
   bool help = false;
+  bool version = false;        // --version
   bool headless = false;
   std::string scene;           // --scene NAME
   int level = -1;              // --level N (written under the map's level-index key first)
@@ -26,7 +27,6 @@ struct Options {
   int windowHeight = 720;
   int64_t benchFrames = 0;     // --bench-frames N: time N windowed frames and print the median
   bool quiet = false;          // --quiet: no log lines on stderr
-  bool version = false;        // --version
   bool dev = false;            // --dev: developer options on (debug panels)
   // A tool command ("prefs", "validate") and its own arguments, when the first argument names one.
   std::string command;
@@ -36,6 +36,5 @@ struct Options {
 // Parses argv. On failure returns nothing and sets `error` to a message for the user.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 std::string usage();
-std::string versionText();
 
 }  // namespace mh::app

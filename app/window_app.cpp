@@ -15,6 +15,7 @@
 
 #include "app/start_scene.h"
 #include "app/world_setup.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
@@ -85,7 +86,7 @@ bool openWindow(Window& w, bool vsync, int width, int height) {
   // Adaptive vsync where the driver has it, plain vsync otherwise.
   if (vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!vsync) SDL_GL_SetSwapInterval(0);
-  Log::line(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+  Log::line(std::string("Renderer: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
 }
@@ -201,9 +202,18 @@ class Game {
       case SDL_WINDOWEVENT_SIZE_CHANGED: resized(e.data1, e.data2); break;
       case SDL_WINDOWEVENT_FOCUS_GAINED: state.setWindowFocused(true); break;
       case SDL_WINDOWEVENT_FOCUS_LOST: state.setWindowFocused(false); break;
-      case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true, state.setWindowMinimised(true); break;
+      // Nobody hears a minimised game: its sound goes quiet until the window comes back.
+      case SDL_WINDOWEVENT_MINIMIZED:
+        minimised_ = true;
+        world_.system<Audio>().setMuted(true);
+        state.setWindowMinimised(true);
+        break;
       case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false, state.setWindowMinimised(false); break;
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        minimised_ = false;
+        world_.system<Audio>().setMuted(false);
+        state.setWindowMinimised(false);
+        break;
       default: break;
     }
   }

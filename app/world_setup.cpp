@@ -1,5 +1,7 @@
 #include "app/world_setup.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -39,7 +41,7 @@ std::shared_ptr<PrefsStore> processPrefs(const Options& options) {
 }
 
 std::filesystem::path contentOf(const Options& options) {
-  return options.content.empty() ? std::filesystem::path(MH_CONTENT_DIR) : std::filesystem::path(options.content);
+  return options.content.empty() ? builtInContentDir() : std::filesystem::path(options.content);
 }
 
 // The scenes a run can start in: those made in code and the content's scene files.
@@ -52,6 +54,20 @@ std::vector<std::string> sceneNames(World& world, const std::filesystem::path& c
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
+}
+
+// The SDL driver and, where SDL can tell, the default output device the back end opened.
+std::string audioDeviceName() {
+  std::string name = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "unknown driver";
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+  char* device = nullptr;
+  SDL_AudioSpec spec{};
+  if (SDL_GetDefaultAudioInfo(&device, &spec, 0) == 0 && device) {
+    name += ", " + std::string(device) + ", " + std::to_string(spec.freq) + " Hz";
+    SDL_free(device);
+  }
+#endif
+  return name;
 }
 
 }  // namespace
@@ -78,7 +94,7 @@ bool loadStartScene(World& world, const Options& options, const std::string& sce
 bool setUpWorld(World& world, const Options& options) {
   world.random().reseed(options.seed);
   world.system<Platform>().setDeveloperOptions(options.dev);
-  const std::filesystem::path content = options.content.empty() ? MH_CONTENT_DIR : options.content;
+  const std::filesystem::path content = contentOf(options);
   if (!std::filesystem::is_directory(content)) {
     fatal(options, "No content directory at " + content.string());
     return false;
@@ -98,10 +114,14 @@ bool setUpWorld(World& world, const Options& options) {
   for (const std::string& name : audio.clips().names()) AssetCatalog::global().add(AssetKind::Sound, name);
   if (!options.headless) {  // headless runs keep the recording back end: no sound device needed
     std::string error;
-    if (auto device = SdlAudioBackend::open(error))
+    if (auto device = SdlAudioBackend::open(error)) {
       audio.setBackend(std::move(device));
-    else
-      Log::line("Playing without sound: " + error);
+      Log::line("Audio: " + audioDeviceName());
+    } else {
+      Log::line("Audio: none; playing without sound: " + error);
+    }
+  } else {
+    Log::line("Audio: none (headless)");
   }
   return true;
 }

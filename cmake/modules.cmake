@@ -73,8 +73,9 @@ function(mh_test)
   target_compile_definitions(${T_NAME} PRIVATE
     MH_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     MH_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # A test that starts the game must not write logs into the home of whoever runs the tests.
   gtest_discover_tests(${T_NAME}
-    PROPERTIES LABELS ${T_LABEL}
+    PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "XDG_STATE_HOME=${PROJECT_BINARY_DIR}/test-state"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 30)
 endfunction()

@@ -55,6 +55,7 @@ std::string Audio::groupOf(const AudioSource& source) {
 }
 
 float Audio::gainOf(const AudioSource& source, float scale) const {
+  if (muted_) return 0;
   return source.volume() * scale * mixer_.gain(source.outputGroup.empty() ? AudioMixer::kMaster : source.outputGroup);
 }
 
@@ -120,6 +121,12 @@ void Audio::refresh(const AudioSource& source) {
     const float g = gainOf(source, v.scale);
     if (g != v.gain) backend_->setGain(v.id, v.gain = g);
   }
+}
+
+void Audio::setMuted(bool muted) {
+  if (muted == muted_) return;
+  muted_ = muted;
+  refreshAll();
 }
 
 void Audio::refreshAll() {

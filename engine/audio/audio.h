@@ -32,6 +32,11 @@ class Audio : public WorldSystem {
   AudioMixer& mixer() { return mixer_; }
   const AudioMixer& mixer() const { return mixer_; }
 
+  // Silences every voice (the window is minimised) without touching the mixer's levels, which are
+  // the player's settings; unmuting gives every voice its gain back. Voices keep playing meanwhile.
+  void setMuted(bool muted);
+  bool muted() const { return muted_; }
+
   const ClipLibrary& clips() const { return *clips_; }
   void setClips(std::shared_ptr<const ClipLibrary> clips);
   // The standard clips with the WAV files of `directory` over them. Returns the errors of files
@@ -73,6 +78,7 @@ class Audio : public WorldSystem {
   AudioMixer mixer_;
   std::shared_ptr<const ClipLibrary> clips_;
   std::vector<Voice> voices_;
+  bool muted_ = false;
   VoiceId nextId_ = 1;
   std::set<std::string, std::less<>> unknownGroupsReported_;
 };

@@ -15,6 +15,10 @@
 #ifndef MH_CONTENT_DIR
 #define MH_CONTENT_DIR "content"
 #endif
+// Where an installed binary's content lies, relative to the binary's own folder.
+#ifndef MH_INSTALLED_CONTENT
+#define MH_INSTALLED_CONTENT "../share/maneholt"
+#endif
 
 namespace mh {
 namespace {
@@ -295,6 +299,19 @@ bool SceneFiles::prepareObjects(std::vector<std::pair<AssetKind, std::string>>& 
   return true;
 }
 
-std::filesystem::path builtInContentDir() { return MH_CONTENT_DIR; }
+std::filesystem::path builtInContentDir() {
+  // An installed binary reads the content installed beside it, wherever the prefix is; a binary in
+  // its build folder has none there and reads the source tree's.
+  static const std::filesystem::path dir = [] {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+      std::filesystem::path installed = (self.parent_path() / MH_INSTALLED_CONTENT).lexically_normal();
+      if (std::filesystem::is_directory(installed / "scenes", error)) return installed;
+    }
+    return std::filesystem::path(MH_CONTENT_DIR);
+  }();
+  return dir;
+}
 
 }  // namespace mh

@@ -69,7 +69,8 @@ std::shared_ptr<SceneFiles> useContentDirectory(World& world, std::filesystem::p
 // The files this world reads since useContentDirectory, or null before.
 std::shared_ptr<SceneFiles> contentFilesOf(World& world);
 
-// The content directory of this build (the repository's content/ unless configured otherwise).
+// The content directory of this binary: the installed content beside an installed binary, else the
+// build's (the repository's content/ unless configured otherwise).
 std::filesystem::path builtInContentDir();
 
 // Parses JSON text; bad JSON gives a message with `label`, line and column.

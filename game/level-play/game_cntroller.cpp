@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/materials.h"
 #include "game/combat/status.h"
@@ -36,6 +37,7 @@ void GameCntroller::onCreated() {
   }
   CurrentLevelIndex = world().system<Prefs>().getInt(myLevelSave, 0);
   musicGame = world().find("Music Source");
+  appState_ = world().system<Platform>().appState().subscribe([this](AppState state) { appStateChanged(state); });
   PlayerPosointIndex = world().random().range(0, kSpawnPointsDrawn);
 }
 
@@ -173,6 +175,11 @@ void GameCntroller::Pause() {
 void GameCntroller::Resume() {
   show(canvasPause, false);
   SetControllFunc(true);
+}
+
+void GameCntroller::appStateChanged(AppState state) {
+  const Canvas* controls = Uic.get();
+  if (state == AppState::Background && controls && controls->isEnabled()) Pause();
 }
 
 void GameCntroller::Ok() { SetControllFunc(true); }

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
 #include "engine/core/sequence.h"
+#include "engine/platform/app_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -110,6 +111,11 @@ class GameCntroller : public Component, public LevelReports {
   void setMusicVolume(float volume);
 
   bool controlsOn_ = true;
+  // The game leaving the foreground (the window loses focus or is minimised) pauses a level that
+  // is being played; one whose controls are already off (paused, won, lost) stays as it is.
+  void appStateChanged(AppState state);
+
+  AppStateNotifier::Subscription appState_;
 };
 
 }  // namespace mh::game

@@ -150,6 +150,29 @@ TEST_F(SourceTest, ANewBackEndTakesOverWhatIsSounding) {
   EXPECT_TRUE(second->played().back().loop);
 }
 
+TEST_F(SourceTest, MutingSilencesEveryVoiceAndUnmutingGivesBackTheCurrentGains) {
+  AudioSource& music = source("Music", "music", "Music", true);
+  music.setVolume(0.5f);
+  music.play();
+  audio().setMuted(true);
+  EXPECT_FLOAT_EQ(played->gainOf(lastVoice("music")), 0);
+  EXPECT_TRUE(played->isSounding(lastVoice("music")));  // still playing, so it goes on where it was
+  // What starts or changes while muted stays silent, and the player's levels are left alone.
+  AudioSource& lion = source("Lion", "roar", "SFX");
+  lion.play();
+  EXPECT_FLOAT_EQ(played->gainOf(lastVoice("roar")), 0);
+  music.setVolume(0.25f);
+  ASSERT_TRUE(audio().mixer().setFloat("musicVolume", -6));
+  EXPECT_FLOAT_EQ(played->gainOf(lastVoice("music")), 0);
+  float level = 0;
+  ASSERT_TRUE(audio().mixer().getFloat("musicVolume", level));
+  EXPECT_FLOAT_EQ(level, -6);
+
+  audio().setMuted(false);
+  EXPECT_NEAR(played->gainOf(lastVoice("music")), 0.25f * AudioMixer::decibelsToGain(-6), 1e-6);
+  EXPECT_FLOAT_EQ(played->gainOf(lastVoice("roar")), 1);
+}
+
 TEST_F(SourceTest, SceneFilesConfigureSourcesThroughTheirDeclaredFields) {
   const TypeInfo* type = TypeRegistry::global().find("AudioSource");
   ASSERT_NE(type, nullptr);
