@@ -16,7 +16,7 @@ void registerGameArt() {
   registered = true;
   registerCreatureModels();
   Textures::addStartingSet(makeGameTextures);
-  ClipLibrary::addStandardClips(synthesiseGameClips);
+  ClipLibrary::addStandardRecipes(gameClipRecipes());
   registerVegetationStyles();
   registerGameBindings();
 }
