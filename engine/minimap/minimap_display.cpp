@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
 #include "engine/minimap/minimap_marker.h"
+#include "engine/minimap/minimap_markers.h"
 
 namespace mh {
 
@@ -24,12 +25,13 @@ void MinimapDisplay::onGui() {
   const Vec2 corner{float(gui.screenWidth()) - margin - size, margin};
   gui.texture({corner.x, corner.y, size, size}, background);
   const Vec3 centre = centreObject->transform().position();
-  for (const auto& o : world().objects()) {
-    if (!o->activeInHierarchy() || o->removing()) continue;
-    auto* marker = o->get<MinimapMarker>();
-    if (!marker || !marker->isEnabled() || marker->icon.empty()) continue;
+  for (const Handle<MinimapMarker>& m : world().system<MinimapMarkers>().live()) {
+    MinimapMarker* marker = m.get();
+    const SceneObject& o = marker->object();
+    if (!o.activeInHierarchy() || o.removing()) continue;
+    if (!marker->isEnabled() || marker->icon.empty()) continue;
     Vec2 at;
-    if (!project(centre, o->transform().position(), range, corner, size, at)) continue;
+    if (!project(centre, o.transform().position(), range, corner, size, at)) continue;
     const float s = iconSize * marker->size;
     gui.texture({at.x - s / 2, at.y - s / 2, s, s}, marker->icon);
   }
