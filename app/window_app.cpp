@@ -29,7 +29,6 @@
 #include "engine/render/textures.h"
 #include "engine/render/ui_painter.h"
 #include "engine/ui/ui.h"
-#include "game/art/render_demo_scene.h"
 
 namespace mh::app {
 namespace {
@@ -93,7 +92,9 @@ bool openWindow(Window& w, bool vsync, int width, int height) {
 
 class Game {
  public:
-  Game(Window& w, World& world) : w_(w), world_(world), painter_(w.window, w.context), input_(world.system<Input>()) {
+  Game(Window& w, World& world)
+      : w_(w), world_(world), painter_(w.window, w.context), input_(world.system<Input>()),
+        developerByOption_(world.system<Platform>().developerOptions()) {
     int width = 0, height = 0;
     SDL_GetWindowSize(w.window, &width, &height);
     resized(width, height);
@@ -117,6 +118,10 @@ class Game {
       if (e.type == SDL_WINDOWEVENT) windowEvent(e.window);
       if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12) {
         overlay_.toggle();
+        // The overlay is a developer's view: while it is open the developer options are on too.
+        Platform& platform = world_.system<Platform>();
+        if (overlay_.visible()) platform.setDeveloperOptions(true);
+        else platform.setDeveloperOptions(developerByOption_);
         continue;
       }
       if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F5)
@@ -209,6 +214,7 @@ class Game {
   UiPainter painter_;
   DevOverlay overlay_;
   SdlInput input_;
+  bool developerByOption_;  // --dev: the developer options stay on when the overlay closes
   GlTarget target_;
   int width_ = kDefaultWidth, height_ = kDefaultHeight;
   bool fullScreen_ = false, cursorLocked_ = false, minimised_ = false;
@@ -238,13 +244,9 @@ int runWindowed(const Options& options) {
   // A player's game opens store pages and mail with the desktop's opener; screenshot and benchmark
   // runs keep the recording handler, so nothing pops up on the machine that takes them.
   if (!screenshot && !bench) world.system<Platform>().setLinkHandler(std::make_unique<DesktopLinkHandler>());
-  addRenderDemoScene(world);
   const std::string scene = startScene(options, "RenderDemo");
+  if (!loadStartScene(world, options, scene)) return 1;
   std::string error;
-  if (!world.loadSceneNow(scene, &error)) {
-    std::cerr << "maneholt: cannot load scene \"" << scene << "\": " << error << "\n";
-    return 1;
-  }
 
   try {
     Game game(w, world);

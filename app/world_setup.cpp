@@ -1,16 +1,21 @@
 #include "app/world_setup.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_backend.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_files.h"
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/scene_files.h"
+#include "game/art/render_demo_scene.h"
 
 namespace mh::app {
 
@@ -27,22 +32,60 @@ std::shared_ptr<PrefsStore> processPrefs(const Options& options) {
     }
     std::string error;
     auto opened = PrefsStore::open(path, &error);
-    if (!opened) Log::line(error);
+    if (!opened) fatal(options, error);
     return opened;
   }();
   return store;
 }
 
+std::filesystem::path contentOf(const Options& options) {
+  return options.content.empty() ? std::filesystem::path(MH_CONTENT_DIR) : std::filesystem::path(options.content);
+}
+
+// The scenes a run can start in: those made in code and the content's scene files.
+std::vector<std::string> sceneNames(World& world, const std::filesystem::path& content) {
+  std::vector<std::string> names = world.scenes().names();
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(content / "scenes", ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 }  // namespace
+
+void fatal(const Options& options, const std::string& text) {
+  Log::line(text);
+  if (options.quiet) std::cerr << "maneholt: " << text << "\n";
+}
+
+bool loadStartScene(World& world, const Options& options, const std::string& scene) {
+  const std::vector<std::string> names = sceneNames(world, contentOf(options));
+  if (std::find(names.begin(), names.end(), scene) == names.end()) {
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    std::cerr << "maneholt: no scene \"" << scene << "\"; the scenes are " << list << "\n";
+    return false;
+  }
+  std::string error;
+  if (world.loadSceneNow(scene, &error)) return true;
+  std::cerr << "maneholt: cannot load scene \"" << scene << "\": " << error << "\n";
+  return false;
+}
 
 bool setUpWorld(World& world, const Options& options) {
   world.random().reseed(options.seed);
+  world.system<Platform>().setDeveloperOptions(options.dev);
   const std::filesystem::path content = options.content.empty() ? MH_CONTENT_DIR : options.content;
   if (!std::filesystem::is_directory(content)) {
-    Log::line("No content directory at " + content.string());
+    fatal(options, "No content directory at " + content.string());
     return false;
   }
   useContentDirectory(world, content);
+  // The built-in demo of the renderer, in the window and headless alike.
+  addRenderDemoScene(world);
   auto prefs = processPrefs(options);
   if (!prefs) return false;
   world.system<Prefs>().use(std::move(prefs));

@@ -16,6 +16,8 @@
 #include "game/frontend/register.h"
 #include "game/level-play/register.h"
 #include "game/player/register.h"
+#include "game/rewards/register.h"
+#include "game/shop/register.h"
 
 namespace mh::game {
 
@@ -26,6 +28,8 @@ void registerGameTypes() {
   registerEventsTypes();
   registerPlayerTypes();
   registerFrontendTypes();
+  registerRewardsTypes();
+  registerShopTypes();
   installEventHooks();
 }
 

@@ -20,6 +20,10 @@ class Canvas : public Component {
   // 0 scales with the width, 1 with the height, in between a blend (geometric, so a screen twice as
   // wide and half as high at 0.5 keeps scale 1).
   float matchWidthOrHeight = 0.5f;
+  // When set, the layout shrinks or grows to fit inside the screen whatever its shape: the scale is
+  // the smaller of the width's and the height's ratios (matchWidthOrHeight is not used). A HUD made
+  // for a wide screen then stays whole on a narrow or a portrait one.
+  bool fitInside = false;
   // Its controls take part in keyboard and gamepad navigation (menus). Off by default: in a level
   // the arrows walk and Return interacts, and they must not also pick the HUD's buttons.
   bool navigation = false;
@@ -34,6 +38,7 @@ class Canvas : public Component {
     d.field("sortOrder", &Canvas::sortOrder)
         .field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("fitInside", &Canvas::fitInside)
         .field("navigation", &Canvas::navigation);
   }
 };

@@ -7,6 +7,8 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/interactable_look.h"
+#include "engine/ui/portrait_layout.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -34,6 +36,9 @@ void registerUiTypes() {
   types.add<SwipeArea>("SwipeArea");
   types.add<TouchButton>("TouchButton");
   types.add<CancelAction>("CancelAction");
+  types.add<InteractableLook>("InteractableLook");
+  types.add<PortraitRect>("PortraitRect");
+  types.add<PortraitPose>("PortraitPose");
 }
 
 }  // namespace mh

@@ -1,10 +1,16 @@
 // The expect and print commands: reading the world back and comparing it with the script.
+#include <unistd.h>
+
+#include <cstdio>
 #include <ostream>
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/materials.h"
+#include "engine/render/textures.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
 #include "tools/script/command.h"
@@ -86,8 +92,8 @@ std::optional<Command> expectPref(const Words& w, std::string& error) {
       const Prefs& prefs = c.session.world().system<Prefs>();
       const std::string stored = storedText(prefs.store(), key);
       const bool rightKind = stored == "nothing stored" || stored.rfind("string ", 0) == 0;
-      return check(rightKind && compareText(prefs.getString(key), *o, value), "pref string " + key + " " + w[4] +
-                   " " + inQuotes(value), stored);
+      return check(rightKind && compareText(prefs.getString(key), *o, value),
+                   "pref string " + key + " " + w[4] + " " + inQuotes(value), stored);
     }};
   error = inQuotes(kind) + " is not int, float or string";
   return std::nullopt;
@@ -128,9 +134,12 @@ std::optional<Command> expectFlag(const Words& w, std::string& error) {
     const SceneObject* o = world.findPath(path);
     if (!o) return check(false, expected, noObject(path));
     std::optional<bool> found;
-    if (what == "active") found = o->activeInHierarchy();
-    else if (what == "shown") found = uiShown(*o);
-    else found = buttonInteractable(world, path);
+    if (what == "active")
+      found = o->activeInHierarchy();
+    else if (what == "shown")
+      found = uiShown(*o);
+    else
+      found = buttonInteractable(world, path);
     if (!found) return check(false, expected, "no button");
     return check(*found == want, expected, *found ? "true" : "false");
   }};
@@ -303,6 +312,26 @@ std::optional<Command> expectScene(const Words& w, std::string& error) {
   }};
 }
 
+// ---- Shared materials ---------------------------------------------------------------------------
+
+// expect texture MATERIAL OP NAME: the main texture of a material every scene of the run shares (the
+// lion's fur, shirt and pants, dressed by the shop).
+std::optional<Command> expectTexture(const Words& w, std::string& error) {
+  if (w.size() != 5) {
+    error = "expected \"expect texture MATERIAL OP NAME\"";
+    return std::nullopt;
+  }
+  auto o = op(w[3], error);
+  if (!o) return std::nullopt;
+  return Command{[=, o = *o](ScriptContext& c) {
+    const Material* m = c.session.world().system<Materials>().find(w[2]);
+    const std::string expected = "texture " + wordsText(w, 2);
+    if (!m) return check(false, expected, "no material " + inQuotes(w[2]));
+    const std::string& found = m->mainTexture.name;
+    return check(compareText(found, o, w[4]), expected, found.empty() ? "no texture" : inQuotes(found));
+  }};
+}
+
 // ---- The device ---------------------------------------------------------------------------------
 
 std::optional<Command> expectClock(const Words& w, std::string& error) {
@@ -368,6 +397,21 @@ std::optional<Command> expectApp(const Words& w, std::string& error) {
   }};
 }
 
+// What a long run watches for leaks: the world's objects, textures and sound clips, and the
+// process's resident memory.
+std::string statsLine(World& world) {
+  size_t textures = 0, clips = 0;
+  if (auto* t = world.findSystem<Textures>()) textures = t->names().size();
+  if (auto* a = world.findSystem<Audio>()) clips = a->clips().names().size();
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return "stats objects " + std::to_string(world.objects().size()) + " textures " + std::to_string(textures) +
+         " clips " + std::to_string(clips) + " rss_kb " + std::to_string(resident * (sysconf(_SC_PAGESIZE) / 1024));
+}
+
 }  // namespace
 
 std::optional<Command> parseExpect(const Words& w, std::string& error) {
@@ -377,6 +421,7 @@ std::optional<Command> parseExpect(const Words& w, std::string& error) {
   if (what == "text") return expectText(w, error);
   if (what == "active" || what == "shown" || what == "interactable") return expectFlag(w, error);
   if (what == "fill") return expectFill(w, error);
+  if (what == "texture") return expectTexture(w, error);
   if (what == "field") return expectField(w, error);
   if (what == "log" || what == "nolog") return expectLog(w, error);
   if (what == "count") return expectCount(w, error);
@@ -384,7 +429,8 @@ std::optional<Command> parseExpect(const Words& w, std::string& error) {
   if (what == "app") return expectApp(w, error);
   if (what == "link") return expectLink(w, error);
   error = "expect: " + (what.empty() ? std::string("what?") : inQuotes(what) + " is not something to expect") +
-          " (scene, pref, text, active, shown, interactable, fill, field, log, nolog, count, clock, app, link)";
+          " (scene, pref, text, active, shown, interactable, fill, texture, field, log, nolog,"
+          " count, clock, app, link)";
   return std::nullopt;
 }
 
@@ -411,12 +457,19 @@ std::optional<Command> parsePrint(const Words& w, std::string& error) {
       return Outcome::done();
     }};
   }
+  if (what == "stats" && w.size() == 2)
+    return Command{[](ScriptContext& c) {
+      c.out << statsLine(c.session.world()) << std::endl;  // flushed: a soak run reads it as it comes
+      return Outcome::done();
+    }};
   if (what == "digest" && w.size() == 2)
     return Command{[](ScriptContext& c) {
       c.out << digestOf(c.session.world()).text;
       return Outcome::done();
     }};
-  error = "expected \"print pref KEY\", \"print text PATH\", \"print field PATH Component.field\" or \"print digest\"";
+  error =
+      "expected \"print pref KEY\", \"print text PATH\", \"print field PATH Component.field\", \"print stats\" or "
+      "\"print digest\"";
   return std::nullopt;
 }
 
