@@ -38,9 +38,9 @@ std::vector<std::string> Audio::loadSounds(const std::filesystem::path& director
   return errors;
 }
 
-ClipPtr Audio::findClip(const AudioSource& source, const SoundRef& clip) {
+LazyClipPtr Audio::findClip(const AudioSource& source, const SoundRef& clip) {
   if (clip.empty()) return nullptr;
-  ClipPtr found = clips_->find(clip.name);
+  LazyClipPtr found = clips_->entry(clip.name);
   if (!found) Log::line("Audio clip \"" + clip.name + "\" not found (" + source.object().path() + ")");
   return found;
 }
@@ -59,7 +59,7 @@ float Audio::gainOf(const AudioSource& source, float scale) const {
   return source.volume() * scale * mixer_.gain(source.outputGroup.empty() ? AudioMixer::kMaster : source.outputGroup);
 }
 
-void Audio::start(AudioSource& source, ClipPtr clip, bool loop, bool main, float scale) {
+void Audio::start(AudioSource& source, LazyClipPtr clip, bool loop, bool main, float scale) {
   const Voice v{nextId_++, &source, std::move(clip), loop, main, scale, world_.time().unscaledTime,
                 gainOf(source, scale)};
   source.everPlayed_ = true;
@@ -72,7 +72,7 @@ void Audio::play(AudioSource& source) {
     Log::line("Audio source on " + source.object().path() + " cannot play while disabled");
     return;
   }
-  ClipPtr clip = findClip(source, source.clip);
+  LazyClipPtr clip = findClip(source, source.clip);
   if (!clip) return;
   // A source has one clip of its own: playing again starts it over.
   std::erase_if(voices_, [&](const Voice& v) {
@@ -92,7 +92,7 @@ void Audio::playOneShot(AudioSource& source, const SoundRef& clip, float volumeS
     Log::line("Audio source on " + source.object().path() + " was asked to play an empty one-shot");
     return;
   }
-  ClipPtr found = findClip(source, clip);
+  LazyClipPtr found = findClip(source, clip);
   if (!found) return;
   const float scale = std::isnan(volumeScale) ? 0.0f : std::clamp(volumeScale, 0.0f, 1.0f);
   start(source, std::move(found), false, false, scale);

@@ -59,17 +59,17 @@ class Audio : public WorldSystem {
   struct Voice {
     VoiceId id;
     Handle<AudioSource> source;
-    ClipPtr clip;
+    LazyClipPtr clip;
     bool loop;
     bool main;    // the source's own clip, not a one-shot
     float scale;  // one-shot volume scale
     double started;
     float gain;
   };
-  ClipPtr findClip(const AudioSource& source, const SoundRef& clip);
+  LazyClipPtr findClip(const AudioSource& source, const SoundRef& clip);
   std::string groupOf(const AudioSource& source);
   float gainOf(const AudioSource& source, float scale) const;
-  void start(AudioSource& source, ClipPtr clip, bool loop, bool main, float scale);
+  void start(AudioSource& source, LazyClipPtr clip, bool loop, bool main, float scale);
   bool finished(const Voice& voice) const;
   void refreshAll();
 

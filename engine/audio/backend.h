@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/audio/clip.h"
+#include "engine/audio/lazy_clip.h"
 
 namespace mh {
 
@@ -13,7 +13,7 @@ using VoiceId = uint64_t;
 
 struct VoiceStart {
   VoiceId id = 0;
-  ClipPtr clip;
+  LazyClipPtr clip;  // a back end that mixes asks it for the samples (made on first play)
   bool loop = false;
   float gain = 1;     // linear, everything included
   std::string group;  // the mixer group it plays through (for records and diagnostics)

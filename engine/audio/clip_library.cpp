@@ -9,7 +9,8 @@ namespace mh {
 
 namespace {
 struct StandardClips {
-  std::vector<ClipLibrary::ClipMaker> makers;
+  // Each adds its clips to the library it is given.
+  std::vector<std::function<void(ClipLibrary&)>> makers;
   size_t made = 0;  // makers already in `library`
   std::shared_ptr<const ClipLibrary> library = std::make_shared<ClipLibrary>();
 };
@@ -25,22 +26,39 @@ std::shared_ptr<const ClipLibrary> ClipLibrary::standard() {
     // A new library, so worlds holding the old one keep exactly what they started with.
     auto grown = std::make_shared<ClipLibrary>(*s.library);
     for (; s.made < s.makers.size(); ++s.made)
-      for (AudioClip& clip : s.makers[s.made]()) grown->add(std::move(clip));
+      s.makers[s.made](*grown);
     s.library = std::move(grown);
   }
   return s.library;
 }
 
-void ClipLibrary::addStandardClips(ClipMaker make) { standardClips().makers.push_back(std::move(make)); }
+void ClipLibrary::addStandardClips(ClipMaker make) {
+  standardClips().makers.push_back([make = std::move(make)](ClipLibrary& library) {
+    for (AudioClip& clip : make()) library.add(std::move(clip));
+  });
+}
 
-void ClipLibrary::add(AudioClip clip) {
-  std::string name = clip.name;
-  clips_[std::move(name)] = std::make_shared<const AudioClip>(std::move(clip));
+void ClipLibrary::addStandardRecipes(std::vector<ClipRecipe> recipes) {
+  standardClips().makers.push_back([recipes = std::move(recipes)](ClipLibrary& library) {
+    for (const ClipRecipe& r : recipes) library.add(std::make_shared<const LazyClip>(r.name, r.frames, r.channels, r.make));
+  });
+}
+
+void ClipLibrary::add(AudioClip clip) { add(std::make_shared<const LazyClip>(std::make_shared<const AudioClip>(std::move(clip)))); }
+
+void ClipLibrary::add(LazyClipPtr clip) {
+  std::string name = clip->name();
+  clips_[std::move(name)] = std::move(clip);
+}
+
+LazyClipPtr ClipLibrary::entry(std::string_view name) const {
+  auto it = clips_.find(name);
+  return it == clips_.end() ? nullptr : it->second;
 }
 
 ClipPtr ClipLibrary::find(std::string_view name) const {
-  auto it = clips_.find(name);
-  return it == clips_.end() ? nullptr : it->second;
+  LazyClipPtr clip = entry(name);
+  return clip ? clip->get() : nullptr;
 }
 
 std::vector<std::string> ClipLibrary::names() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue of clips by name, the names that scene files give sound fields. The standard
-// library holds the clips a game registers to be synthesised at start; WAV files from a sounds
-// directory replace or add clips.
+// library holds the clips a game registers: made clips, or recipes that are synthesised the first
+// time a clip's samples are wanted (a run that never plays a sound through a device makes none).
+// WAV files from a sounds directory replace or add clips.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -11,8 +12,17 @@
 #include <vector>
 
 #include "engine/audio/clip.h"
+#include "engine/audio/lazy_clip.h"
 
 namespace mh {
+
+// A clip to synthesise when first wanted, with its length known up front.
+struct ClipRecipe {
+  std::string name;
+  size_t frames = 0;
+  int channels = 1;
+  LazyClip::Make make;
+};
 
 class ClipLibrary {
  public:
@@ -24,11 +34,17 @@ class ClipLibrary {
   // Registers clips for the standard library (process-wide, main thread). Register them before
   // the first world is made: a world keeps the library it started with.
   static void addStandardClips(ClipMaker make);
+  // Registers recipes for the standard library, under the same rules; none is synthesised here.
+  static void addStandardRecipes(std::vector<ClipRecipe> recipes);
 
   // Adds the clip under its name, replacing a clip of that name.
   void add(AudioClip clip);
+  void add(LazyClipPtr clip);
+  // The clip with its samples (synthesised now if they were not yet).
   ClipPtr find(std::string_view name) const;
-  bool contains(std::string_view name) const { return find(name) != nullptr; }
+  // The clip, its samples perhaps not made yet.
+  LazyClipPtr entry(std::string_view name) const;
+  bool contains(std::string_view name) const { return entry(name) != nullptr; }
   std::vector<std::string> names() const;
 
   // Adds every *.wav file of `directory` under its stem. A file that cannot be read is skipped and
@@ -38,7 +54,7 @@ class ClipLibrary {
   std::vector<std::string> loadDirectory(const std::filesystem::path& directory);
 
  private:
-  std::map<std::string, ClipPtr, std::less<>> clips_;
+  std::map<std::string, LazyClipPtr, std::less<>> clips_;
 };
 
 }  // namespace mh

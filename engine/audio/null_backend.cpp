@@ -3,7 +3,7 @@
 namespace mh {
 
 void NullAudioBackend::start(const VoiceStart& voice) {
-  played_.push_back({voice.id, voice.clip ? voice.clip->name : std::string(), voice.gain, voice.group, voice.time,
+  played_.push_back({voice.id, voice.clip ? voice.clip->name() : std::string(), voice.gain, voice.group, voice.time,
                      voice.loop});
   live_[voice.id] = voice.gain;
 }

@@ -62,7 +62,7 @@ void SdlAudioBackend::push(Command command) {
 }
 
 void SdlAudioBackend::start(const VoiceStart& voice) {
-  push({Command::Kind::Start, voice.id, voice.clip, voice.loop, voice.gain});
+  push({Command::Kind::Start, voice.id, voice.clip ? voice.clip->get() : nullptr, voice.loop, voice.gain});
 }
 void SdlAudioBackend::setGain(VoiceId id, float gain) { push({Command::Kind::Gain, id, nullptr, false, gain}); }
 void SdlAudioBackend::stop(VoiceId id) { push({Command::Kind::Stop, id, nullptr, false, 0}); }

@@ -49,7 +49,9 @@ float oscillator(Wave wave, double phase) {
 
 float noteHz(int midiNote) { return 440.0f * std::pow(2.0f, float(midiNote - 69) / 12.0f); }
 
-Buffer::Buffer(float seconds) : samples_(size_t(std::max(seconds, 0.0f) * kRate)) {}
+size_t Buffer::framesFor(float seconds) { return size_t(std::max(seconds, 0.0f) * kRate); }
+
+Buffer::Buffer(float seconds) : samples_(framesFor(seconds)) {}
 
 void Buffer::put(size_t index, float value) {
   if (index < samples_.size())

@@ -52,6 +52,8 @@ struct Noise {
 class Buffer {
  public:
   explicit Buffer(float seconds);
+  // The length of a buffer of `seconds`, so a clip's length is known before it is made.
+  static size_t framesFor(float seconds);
   void add(const Tone& tone, float start);
   void add(const Noise& noise, float start);
   // With wrap, sound running past the end continues from the start (seamless loops).

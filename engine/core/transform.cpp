@@ -11,32 +11,56 @@ const Transform* Transform::parentTransform() const {
   return p ? &p->transform() : nullptr;
 }
 
+namespace {
+// Hands out world stamps. Transforms are used from the main thread only.
+uint64_t lastStamp = 0;
+}  // namespace
+
+const Transform::WorldCache& Transform::cached() const {
+  const Transform* p = parentTransform();
+  const WorldCache* up = p ? &p->cached() : nullptr;
+  const uint64_t parentStamp = up ? up->stamp : 0;
+  WorldCache& c = cache_;
+  if (c.stamp != 0 && c.localChanges == changes_ && c.parent == p && c.parentStamp == parentStamp) return c;
+  const Mat4 local =
+      glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
+  if (up) {
+    c.matrix = up->matrix * local;
+    c.position = Vec3(up->matrix * Vec4(localPosition_, 1));
+    c.rotation = up->rotation * localRotation_;
+    c.scale = up->scale * localScale_;
+  } else {
+    c.matrix = local;
+    c.position = localPosition_;
+    c.rotation = localRotation_;
+    c.scale = localScale_;
+  }
+  c.inverseValid = false;
+  c.localChanges = changes_;
+  c.parent = p;
+  c.parentStamp = parentStamp;
+  c.stamp = ++lastStamp;
+  return c;
+}
+
 void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; ++changes_; }
 void Transform::setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); ++changes_; }
 void Transform::setLocalScale(Vec3 s) { localScale_ = s; ++changes_; }
 
-Mat4 Transform::localToWorld() const {
-  Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
-  const Transform* p = parentTransform();
-  return p ? p->localToWorld() * local : local;
+Mat4 Transform::localToWorld() const { return cached().matrix; }
+
+Mat4 Transform::worldToLocal() const {
+  const WorldCache& c = cached();
+  if (!c.inverseValid) {
+    cache_.inverse = glm::inverse(c.matrix);
+    cache_.inverseValid = true;
+  }
+  return c.inverse;
 }
 
-Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
-
-Vec3 Transform::position() const {
-  const Transform* p = parentTransform();
-  return p ? p->transformPoint(localPosition_) : localPosition_;
-}
-
-Quat Transform::rotation() const {
-  const Transform* p = parentTransform();
-  return p ? p->rotation() * localRotation_ : localRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-  const Transform* p = parentTransform();
-  return p ? p->lossyScale() * localScale_ : localScale_;
-}
+Vec3 Transform::position() const { return cached().position; }
+Quat Transform::rotation() const { return cached().rotation; }
+Vec3 Transform::lossyScale() const { return cached().scale; }
 
 void Transform::setPosition(Vec3 p) {
   const Transform* parent = parentTransform();

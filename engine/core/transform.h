@@ -54,11 +54,30 @@ class Transform {
   // Grows on every change of this transform (not of its parents); physics uses it to notice moves
   // made by game code.
   uint64_t changes() const { return changes_; }
+  // Changes whenever the world pose may have: this transform, a parent or the parent chain itself
+  // changed. Equal stamps mean the same world pose (stamps are never reused in a process).
+  uint64_t worldStamp() const { return cached().stamp; }
 
   SceneObject& object() const { return *owner_; }
 
  private:
+  // The world pose, worked out once per change of the chain above it. Each value is derived from
+  // the parent's by the same arithmetic as without a cache, so results are bit for bit the same.
+  struct WorldCache {
+    uint64_t stamp = 0;  // 0: never worked out
+    uint64_t localChanges = 0;
+    const Transform* parent = nullptr;
+    uint64_t parentStamp = 0;
+    Mat4 matrix{1};
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+    bool inverseValid = false;
+    Mat4 inverse{1};
+  };
+  const WorldCache& cached() const;
   const Transform* parentTransform() const;
+  mutable WorldCache cache_;
   Vec3 localPosition_{0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};

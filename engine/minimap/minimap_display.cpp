@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
 #include "engine/minimap/minimap_marker.h"
+#include "engine/minimap/minimap_markers.h"
 #include "engine/ui/canvas.h"
 
 namespace mh {
@@ -32,12 +33,13 @@ void MinimapDisplay::onGui() {
   const Vec2 corner{float(gui.screenWidth()) - gap - side, gap};
   gui.texture({corner.x, corner.y, side, side}, background);
   const Vec3 centre = centreObject->transform().position();
-  for (const auto& o : world().objects()) {
-    if (!o->activeInHierarchy() || o->removing()) continue;
-    auto* marker = o->get<MinimapMarker>();
-    if (!marker || !marker->isEnabled() || marker->icon.empty()) continue;
+  for (const Handle<MinimapMarker>& m : world().system<MinimapMarkers>().live()) {
+    MinimapMarker* marker = m.get();
+    const SceneObject& o = marker->object();
+    if (!o.activeInHierarchy() || o.removing()) continue;
+    if (!marker->isEnabled() || marker->icon.empty()) continue;
     Vec2 at;
-    if (!project(centre, o->transform().position(), range, corner, side, at)) continue;
+    if (!project(centre, o.transform().position(), range, corner, side, at)) continue;
     const float s = icon * marker->size;
     gui.texture({at.x - s / 2, at.y - s / 2, s, s}, marker->icon);
   }

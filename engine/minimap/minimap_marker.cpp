@@ -1,8 +1,12 @@
 #include "engine/minimap/minimap_marker.h"
 
+#include "engine/core/world.h"
 #include "engine/minimap/minimap_display.h"
+#include "engine/minimap/minimap_markers.h"
 
 namespace mh {
+
+void MinimapMarker::onCreated() { world().system<MinimapMarkers>().add(*this); }
 
 void registerMinimapTypes() {
   TypeRegistry::global().add<MinimapMarker>("MinimapMarker");

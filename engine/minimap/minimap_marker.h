@@ -12,6 +12,8 @@ class MinimapMarker : public Component {
   Color color;
   float size = 1.0f;
 
+  void onCreated() override;
+
   template <class D>
   static void describe(D& d) {
     d.field("icon", &MinimapMarker::icon).field("color", &MinimapMarker::color).field("size", &MinimapMarker::size);

@@ -86,6 +86,7 @@ struct ColliderState {
 
   // Pose last given to Bullet, to notice moves made by game code.
   uint64_t seenChanges = ~uint64_t(0);
+  uint64_t seenStamp = 0;  // the world stamp of the pose last compared (parented colliders)
   Vec3 seenPosition{0};
   Quat seenRotation{1, 0, 0, 0};
   WorldShape world;

@@ -190,6 +190,10 @@ void PhysicsImpl::syncStandalonePose(ColliderState& c, bool force) {
     c.seenChanges = t.changes();
     return;
   }
+  // Most parented colliders ride on a chain that did not move since the last look.
+  const uint64_t stamp = t.worldStamp();
+  if (!force && stamp == c.seenStamp) return;
+  c.seenStamp = stamp;
   const Pose p = poseOf(o);
   if (!force && p.position == c.seenPosition && p.rotation == c.seenRotation) return;
   placeObject(c, p.position, p.rotation);

@@ -239,10 +239,32 @@ AudioClip fail() {
 
 }  // namespace
 
+std::vector<ClipRecipe> gameClipRecipes() {
+  struct Entry {
+    const char* name;
+    float seconds;  // the length of the recipe's buffer
+    AudioClip (*make)();
+  };
+  constexpr float musicSeconds = 8 * 4 * (60.0f / 96.0f);      // eight bars of four beats at 96 a minute
+  constexpr float snowMusicSeconds = 8 * 4 * (60.0f / 72.0f);  // eight bars of four beats at 72 a minute
+  const Entry entries[] = {{"music", musicSeconds, music},
+                           {"snowMusic", snowMusicSeconds, snowMusic},
+                           {"wind", 8.0f, wind},
+                           {"growl", 1.2f, growl},
+                           {"snarl", 0.6f, snarl},
+                           {"bite", 0.3f, bite},       {"swipe", 0.4f, swipe},
+                           {"hit", 0.3f, hit},             {"howl", 2.5f, howl},       {"roar", 1.6f, roar},
+                           {"hurt", 0.3f, hurt},           {"jump", 0.2f, jump},       {"click", 0.05f, click},
+                           {"tick", 0.03f, tick},          {"coin", 0.45f, coin},      {"success", 1.4f, success},
+                           {"fail", 1.7f, fail}};
+  std::vector<ClipRecipe> recipes;
+  for (const Entry& e : entries) recipes.push_back({e.name, Buffer::framesFor(e.seconds), 1, e.make});
+  return recipes;
+}
+
 std::vector<AudioClip> synthesiseGameClips() {
   std::vector<AudioClip> clips;
-  for (auto make : {music, snowMusic, wind, growl, snarl, bite, swipe, hit, howl, roar, hurt, jump, click, tick, coin, success, fail})
-    clips.push_back(make());
+  for (const ClipRecipe& r : gameClipRecipes()) clips.push_back(r.make());
   return clips;
 }
 

@@ -22,7 +22,7 @@ void registerGameArt() {
   Textures::addStartingSet(makeGameTextures);
   Textures::addStartingSet(makeRewardPictures);
   Textures::addStartingSet(makeShopPictures);
-  ClipLibrary::addStandardClips(synthesiseGameClips);
+  ClipLibrary::addStandardRecipes(gameClipRecipes());
   registerVegetationStyles();
   registerGameBindings();
   TypeRegistry::global().add<Snowfall>("Snowfall");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/clip_library.h"
+#include "game/art/game_clips.h"
 #include "game/art/register.h"
 
 namespace mh::test {
@@ -36,6 +37,16 @@ TEST(GameClips, EveryNamedClipIsThereAudibleAndInRange) {
     EXPECT_LE(peak, 1.0f);
     EXPECT_GT(peak, 0.3f);
     EXPECT_GT(std::sqrt(energy / double(clip->samples.size())), 0.01);  // not a lone click in silence
+  }
+}
+
+// Voices are timed by a recipe's declared length, so it must be the length the recipe makes.
+TEST(GameClips, DeclaredLengthsAreTheLengthsMade) {
+  for (const ClipRecipe& r : art::gameClipRecipes()) {
+    SCOPED_TRACE(r.name);
+    const AudioClip made = r.make();
+    EXPECT_EQ(made.frames(), r.frames);
+    EXPECT_EQ(made.channels, r.channels);
   }
 }
 

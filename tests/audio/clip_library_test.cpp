@@ -33,5 +33,30 @@ TEST(StandardClipLibrary, GrowsByLateMakersWithoutChangingLibrariesInUse) {
   EXPECT_EQ(runs, 1);
 }
 
+// A recipe is not run to learn its length, nor when the library is copied or a voice on the null
+// back end plays it; asking for the samples runs it once, whoever asks.
+TEST(StandardClipLibrary, RecipesAreMadeOnlyWhenTheirSamplesAreWanted) {
+  static int runs = 0;
+  ClipLibrary::addStandardRecipes({{"test recipe", 30, 1, [] {
+                                      ++runs;
+                                      return clipOf("ignored name", 30);
+                                    }}});
+  ClipLibrary copy = *ClipLibrary::standard();
+  LazyClipPtr entry = copy.entry("test recipe");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->frames(), 30u);
+  EXPECT_DOUBLE_EQ(entry->seconds(), 30.0 / kAudioSampleRate);
+  EXPECT_FALSE(entry->made());
+  EXPECT_EQ(runs, 0);
+
+  ClipPtr made = ClipLibrary::standard()->find("test recipe");
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->name, "test recipe");  // the library's name, not the recipe's
+  EXPECT_EQ(made->frames(), 30u);
+  EXPECT_TRUE(entry->made());  // copies share the one clip
+  EXPECT_EQ(copy.find("test recipe"), made);
+  EXPECT_EQ(runs, 1);
+}
+
 }  // namespace
 }  // namespace mh::test

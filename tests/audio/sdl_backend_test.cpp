@@ -29,8 +29,9 @@ TEST(SdlAudioBackend, HandsVoicesOverToTheAudioThread) {
   clip->name = "tone";
   clip->samples.assign(kAudioSampleRate / 100, 0.25f);  // 10 ms
 
-  backend->start({1, clip, true, 0.5f, "Music", 0});
-  backend->start({2, clip, false, 0.5f, "SFX", 0});
+  auto entry = std::make_shared<const LazyClip>(clip);
+  backend->start({1, entry, true, 0.5f, "Music", 0});
+  backend->start({2, entry, false, 0.5f, "SFX", 0});
   EXPECT_TRUE(eventually([&] { return backend->voicesMixing() == 1; }))  // the one-shot ran out
       << backend->voicesMixing();
   backend->setGain(1, 0.1f);

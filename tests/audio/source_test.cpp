@@ -108,6 +108,23 @@ TEST_F(SourceTest, ClipEndsAfterItsLengthInRealTimeUnlessLooping) {
   EXPECT_EQ(played->soundingCount(), 1u);
 }
 
+// Timing a voice needs only the clip's declared length: the null back end never has it made.
+TEST_F(SourceTest, VoicesOnTheNullBackEndEndOnTimeWithoutMakingTheClip) {
+  auto library = std::make_shared<ClipLibrary>();
+  library->add(std::make_shared<const LazyClip>("test unmade", size_t(kAudioSampleRate / 2), 1, []() -> AudioClip {
+    ADD_FAILURE() << "made";
+    return {};
+  }));
+  audio().setClips(library);
+  AudioSource& s = source("Unmade", "test unmade");
+  s.play();
+  stepSeconds(world, 0.4f);
+  EXPECT_TRUE(s.isPlaying());
+  stepSeconds(world, 0.2f);
+  EXPECT_FALSE(s.isPlaying());
+  EXPECT_FALSE(library->entry("test unmade")->made());
+}
+
 TEST_F(SourceTest, DisabledSourcesUnknownClipsAndGroupsAreReportedNotPlayed) {
   LogCapture log;
   AudioSource& off = source("Off", "click");
