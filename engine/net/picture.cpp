@@ -1,0 +1,48 @@
+#include "engine/net/picture.h"
+
+#include <climits>
+
+// A private copy of the decoder (the renderer carries its own for screenshots).
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_MAX_DIMENSIONS 16384
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace mh {
+
+std::optional<Picture> decodePicture(std::string_view bytes, int maxSide, std::string& error) {
+  if (bytes.empty() || bytes.size() > size_t(INT_MAX)) {
+    error = bytes.empty() ? "picture is empty" : "picture is too large";
+    return std::nullopt;
+  }
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int length = int(bytes.size());
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
+    error = std::string("picture does not decode: ") + stbi_failure_reason();
+    return std::nullopt;
+  }
+  if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+    error = "picture is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+            std::to_string(maxSide) + " a side";
+    return std::nullopt;
+  }
+  stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
+  if (!pixels) {
+    error = std::string("picture does not decode: ") + stbi_failure_reason();
+    return std::nullopt;
+  }
+  Picture picture{w, h, std::vector<uint8_t>(pixels, pixels + size_t(w) * size_t(h) * 4)};
+  stbi_image_free(pixels);
+  return picture;
+}
+
+}  // namespace mh
