@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "engine/ads/ad_overlay.h"
 #include "engine/anim/register.h"
 #include "engine/audio/register.h"
 #include "engine/gui/register.h"
@@ -8,6 +9,7 @@
 #include "engine/render/register.h"
 #include "engine/ui/register.h"
 
+#include "game/ads/register.h"
 #include "game/combat/register.h"
 #include "game/events/register.h"
 #include "game/level-play/register.h"
@@ -20,6 +22,7 @@ void registerGameTypes() {
   registerCombatTypes();
   registerEventsTypes();
   registerPlayerTypes();
+  registerAdsTypes();
 }
 
 void registerAllTypes() {
@@ -30,6 +33,7 @@ void registerAllTypes() {
   registerMinimapTypes();
   registerPhysicsTypes();
   registerRenderTypes();
+  registerAdNetworkTypes();
   registerGameTypes();
 }
 

@@ -113,8 +113,9 @@ Sequence GameCntroller::Wait_Success() {
   SetControllFunc(false);
   levelCompleted = true;
   Prefs& prefs = world().system<Prefs>();
-  prefs.set(keys::kTotalScore, TotalScore + kSuccessPoints);
-  TotalScore = prefs.get(keys::kTotalScore);
+  // Onto the balance as it stands now, not the copy read on the first frame: a rewarded video
+  // watched during the level has paid into it since.
+  TotalScore = prefs.add(keys::kTotalScore, kSuccessPoints);
   setText(_SuccessScore, std::to_string(TotalScore));
   co_await seconds(2.5f);
   show(canvasSuccess, true);

@@ -1,0 +1,153 @@
+#include "engine/ads/ad_network.h"
+
+#include <vector>
+
+#include "engine/ads/house_backend.h"
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
+
+namespace mh {
+
+const char* adFormatName(AdFormat format) {
+  switch (format) {
+    case AdFormat::Banner: return "Banner";
+    case AdFormat::Interstitial: return "Interstitial";
+    case AdFormat::Rewarded: return "Rewarded";
+    case AdFormat::RewardedInterstitial: return "RewardedInterstitial";
+    case AdFormat::AppOpen: return "AppOpen";
+  }
+  return "?";
+}
+
+void AdNetworkCore::postToMainThread(std::function<void()> action) {
+  std::lock_guard lock(mutex);
+  mainQueue.push_back(std::move(action));
+}
+
+AdNetwork::AdNetwork(World& world) : core_(std::make_shared<AdNetworkCore>()) {
+  core_->world = &world;
+  core_->backend = std::make_shared<HouseBackend>();
+  // The window's focus and minimising reach subscribers on the network's thread, as on a device.
+  std::weak_ptr<AdNetworkCore> weak = core_;
+  windowState_ = world.system<Platform>().appState().subscribe([weak](AppState state) {
+    auto core = weak.lock();
+    if (!core) return;
+    core->thread.post([weak, state] {
+      auto c = weak.lock();
+      if (!c) return;
+      std::vector<std::function<void(AppState)>> handlers;
+      {
+        std::lock_guard lock(c->mutex);
+        for (auto& [id, h] : c->appStateHandlers) handlers.push_back(h);
+      }
+      for (auto& h : handlers) h(state);
+    });
+  });
+}
+
+AdNetwork::~AdNetwork() {
+  windowState_.reset();
+  core_->world = nullptr;
+}
+
+void AdNetwork::setBackend(std::shared_ptr<AdBackend> backend) {
+  std::lock_guard lock(core_->mutex);
+  core_->backend = std::move(backend);
+}
+
+void AdNetwork::Initialize(std::function<void(const InitStatus&)> onComplete) {
+  InitStatus status{core_->backend->name()};
+  core_->thread.post([onComplete = std::move(onComplete), status] { onComplete(status); },
+                     core_->backend->initLatency());
+}
+
+AdNetwork::AppStateSubscription& AdNetwork::AppStateSubscription::operator=(AppStateSubscription&& other) noexcept {
+  if (this != &other) {
+    reset();
+    core_ = std::move(other.core_);
+    id_ = other.id_;
+    other.id_ = 0;
+  }
+  return *this;
+}
+
+void AdNetwork::AppStateSubscription::reset() {
+  if (auto core = core_.lock()) {
+    std::lock_guard lock(core->mutex);
+    core->appStateHandlers.erase(id_);
+  }
+  core_.reset();
+  id_ = 0;
+}
+
+bool AdNetwork::AppStateSubscription::active() const {
+  auto core = core_.lock();
+  if (!core) return false;
+  std::lock_guard lock(core->mutex);
+  return core->appStateHandlers.count(id_) != 0;
+}
+
+AdNetwork::AppStateSubscription AdNetwork::subscribeAppState(std::function<void(AppState)> handler) {
+  AppStateSubscription sub;
+  std::lock_guard lock(core_->mutex);
+  sub.id_ = core_->nextSubscription++;
+  sub.core_ = core_;
+  core_->appStateHandlers[sub.id_] = std::move(handler);
+  return sub;
+}
+
+void AdNetwork::load(AdFormat format, const std::string& unitId, const AdRequest& request, LoadCallback callback,
+                     AdOrientation) {
+  ++core_->loadsStarted;
+  std::shared_ptr<AdBackend> backend = core_->backend;
+  std::weak_ptr<AdNetworkCore> weak = core_;
+  core_->thread.post([weak, backend, format, unitId, request, callback = std::move(callback)]() mutable {
+    const LoadDecision d = backend->decideLoad(format, unitId, request);
+    auto core = weak.lock();
+    if (!core) return;
+    const int serial = core->nextSerial++;
+    core->thread.post(
+        [weak, d, format, unitId, serial, callback = std::move(callback)] {
+          if (d.error) return callback(nullptr, d.error);
+          if (!d.fill) return callback(nullptr, std::nullopt);
+          callback(std::make_shared<FullScreenAd>(weak, format, unitId, serial, d.creative), std::nullopt);
+        },
+        d.latency);
+  });
+}
+
+std::shared_ptr<BannerView> AdNetwork::createBanner(const std::string& unitId, AdSize size, AdPosition position) {
+  return std::make_shared<BannerView>(core_, unitId, size, position, core_->nextSerial++);
+}
+
+void AdNetwork::OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) {
+  std::string report = "Ad network: " + core_->backend->name() + "\nLoads started: " +
+                       std::to_string(core_->loadsStarted.load());
+  std::weak_ptr<AdNetworkCore> weak = core_;
+  core_->backend->openInspector(*core_->world, report, [weak, onClosed = std::move(onClosed)] {
+    if (auto core = weak.lock()) core->thread.post([onClosed] { onClosed(std::nullopt); });
+  });
+}
+
+bool AdNetwork::settle(std::chrono::milliseconds timeout) {
+  const bool idle = core_->thread.waitIdle(timeout);
+  runMainQueue();
+  return idle;
+}
+
+void AdNetwork::runMainQueue() {
+  // Only what was posted before this frame: an action that posts again runs next frame.
+  std::deque<std::function<void()>> ready;
+  {
+    std::lock_guard lock(core_->mutex);
+    ready.swap(core_->mainQueue);
+  }
+  for (auto& action : ready) action();
+}
+
+void AdNetwork::frameStart(World& world) {
+  runMainQueue();
+  core_->backend->frame(world);
+}
+
+}  // namespace mh
