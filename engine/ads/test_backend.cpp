@@ -20,10 +20,14 @@ TestAdBackend::FormatSetting TestAdBackend::setting(AdFormat format) const {
 LoadDecision TestAdBackend::decideLoad(AdFormat format, const std::string& unitId, const AdRequest& request) {
   std::lock_guard lock(mutex_);
   loads_.push_back({format, unitId, request.keywords});
-  const FormatSetting& s = settings_[size_t(format)];
+  FormatSetting& s = settings_[size_t(format)];
   LoadDecision d;
   d.latency = s.latency;
-  d.creative = std::string("test ") + adFormatName(format);
+  if (!s.latencies.empty()) {
+    d.latency = s.latencies.front();
+    s.latencies.erase(s.latencies.begin());
+  }
+  d.creative = std::string("test ") + adFormatName(format) + " #" + std::to_string(++loadCount_[size_t(format)]);
   if (!s.loadError.empty())
     d.error = AdError{s.loadError};
   else if (s.fill == Fill::NoFill)

@@ -1,7 +1,8 @@
 #pragma once
 // A back end for tests and scripts: each format fills or not, after a latency, with a load error or
 // a show error as configured; a show opens, pays the configured reward (rewarded formats) and
-// closes at once. It keeps count of what was loaded and shown.
+// closes at once. It keeps count of what was loaded and shown; the n-th load of a format makes an
+// ad whose creative reads "test FORMAT #n".
 #include <array>
 #include <mutex>
 #include <string>
@@ -17,6 +18,7 @@ class TestAdBackend : public AdBackend {
   struct FormatSetting {
     Fill fill = Fill::Ad;
     std::chrono::milliseconds latency{0};
+    std::vector<std::chrono::milliseconds> latencies;  // taken one per load before `latency` applies
     std::string loadError;  // non-empty: every load fails with it
     std::string showError;  // non-empty: every show fails with it
     double rewardAmount = 10;
@@ -47,6 +49,7 @@ class TestAdBackend : public AdBackend {
  private:
   mutable std::mutex mutex_;
   std::array<FormatSetting, 5> settings_{};
+  std::array<int, 5> loadCount_{};
   std::vector<Load> loads_;
   std::array<std::vector<int>, 5> shown_;
   std::vector<int> banners_;

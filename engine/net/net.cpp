@@ -1,5 +1,7 @@
 #include "engine/net/net.h"
 
+#include <algorithm>
+
 #include "engine/net/http_fetch.h"
 #include "engine/net/reachability.h"
 
@@ -18,6 +20,10 @@ Net::~Net() {
 }
 
 std::shared_ptr<HttpJob> Net::get(HttpRequest request, Callback onDone) {
+  if (timeoutCap_) {
+    request.connectTimeout = std::min(request.connectTimeout, timeoutCap_->first);
+    request.totalTimeout = std::min(request.totalTimeout, timeoutCap_->second);
+  }
   auto job = std::make_shared<HttpJob>();
   job->request_ = std::move(request);
   job->onDone_ = std::move(onDone);
@@ -35,6 +41,10 @@ std::shared_ptr<HttpJob> Net::get(HttpRequest request, Callback onDone) {
 void Net::setContentRoot(std::filesystem::path root) {
   std::lock_guard lock(mutex_);
   contentRoot_ = std::move(root);
+}
+
+void Net::capTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total) {
+  timeoutCap_ = std::make_pair(connect, total);
 }
 
 bool Net::reachable() const { return forced_ ? *forced_ : deviceHasNetwork(); }

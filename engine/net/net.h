@@ -50,6 +50,9 @@ class Net : public WorldSystem {
   // Where file addresses are read from (the game's content directory).
   void setContentRoot(std::filesystem::path root);
 
+  // Caps every later request's timeouts (tests and scripts keep faults short).
+  void capTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
+
   bool reachable() const;
   void forceReachability(std::optional<bool> reachable) { forced_ = reachable; }
 
@@ -73,6 +76,7 @@ class Net : public WorldSystem {
   std::atomic<bool> stopping_{false};
   std::vector<std::thread> workers_;
   std::optional<bool> forced_;
+  std::optional<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> timeoutCap_;
 };
 
 }  // namespace mh

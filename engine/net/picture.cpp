@@ -1,6 +1,7 @@
 #include "engine/net/picture.h"
 
 #include <climits>
+#include <cstdint>
 
 // A private copy of the decoder (the renderer carries its own for screenshots).
 #define STB_IMAGE_STATIC
@@ -8,7 +9,6 @@
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS 16384
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -17,6 +17,25 @@
 #pragma GCC diagnostic pop
 
 namespace mh {
+namespace {
+
+// A PNG's size straight from its header chunk: the decoder refuses to report sizes it would not
+// decode, which would hide why a picture was refused.
+bool pngHeaderSize(std::string_view bytes, int& w, int& h) {
+  static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") return false;
+  auto be32 = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  const uint32_t width = be32(16), height = be32(20);
+  w = width > uint32_t(INT_MAX) ? INT_MAX : int(width);
+  h = height > uint32_t(INT_MAX) ? INT_MAX : int(height);
+  return true;
+}
+
+}  // namespace
 
 std::optional<Picture> decodePicture(std::string_view bytes, int maxSide, std::string& error) {
   if (bytes.empty() || bytes.size() > size_t(INT_MAX)) {
@@ -26,7 +45,7 @@ std::optional<Picture> decodePicture(std::string_view bytes, int maxSide, std::s
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int length = int(bytes.size());
   int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
+  if (!pngHeaderSize(bytes, w, h) && !stbi_info_from_memory(data, length, &w, &h, &channels)) {
     error = std::string("picture does not decode: ") + stbi_failure_reason();
     return std::nullopt;
   }

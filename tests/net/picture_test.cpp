@@ -12,6 +12,7 @@ TEST(Picture, DimensionCapIsCheckedBeforeDecoding) {
   EXPECT_FALSE(decodePicture(test::makePng(17, 1), 16, error));
   EXPECT_NE(error.find("17 x 1"), std::string::npos) << error;
   EXPECT_FALSE(decodePicture(test::pngHeaderClaiming(30000, 30000), 4096, error));
+  EXPECT_NE(error.find("30000 x 30000"), std::string::npos) << error;
   EXPECT_FALSE(decodePicture(test::pngHeaderClaiming(0, 10), 4096, error));
 }
 

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/ads/ad_network.h"
+#include "engine/ads/ad_overlay.h"
+#include "engine/ads/house_backend.h"
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui.h"
+#include "tests/support/test_support.h"
+
+namespace mh {
+namespace {
+
+TEST(AdNetwork, CallsBackOnItsOwnThreadAndRunsPostedWorkOnTheMainLoop) {
+  World world;
+  AdNetwork& net = world.system<AdNetwork>();
+  std::thread::id initThread, mainRun;
+  bool ran = false;
+  net.Initialize([&](const InitStatus&) {
+    initThread = std::this_thread::get_id();
+    net.postToMainThread([&] { mainRun = std::this_thread::get_id(), ran = true; });
+  });
+  ASSERT_TRUE(net.thread().waitIdle(std::chrono::seconds(5)));
+  EXPECT_NE(initThread, std::this_thread::get_id());
+  EXPECT_FALSE(ran);  // not before the next frame
+  world.step(1.0f / 60);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(mainRun, std::this_thread::get_id());
+}
+
+// The house back end: no creative, no fill; with one, a full-screen overlay over the window that
+// pays a rewarded ad after its countdown and closes from its button only once it shows.
+class HouseAds : public ::testing::Test {
+ protected:
+  HouseAds() {
+    registerAdNetworkTypes();
+    house = std::make_shared<HouseBackend>();
+    world.system<AdNetwork>().setBackend(house);
+  }
+  std::shared_ptr<FullScreenAd> load(AdFormat format) {
+    std::shared_ptr<FullScreenAd> got;
+    std::optional<AdError> error;
+    world.system<AdNetwork>().load(format, "unit", {}, [&](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> e) {
+      got = ad, error = e;
+    });
+    world.system<AdNetwork>().thread().waitIdle(std::chrono::seconds(5));
+    if (error) lastError = error->message;
+    return got;
+  }
+  World world;
+  std::shared_ptr<HouseBackend> house;
+  std::string lastError;
+};
+
+TEST_F(HouseAds, NoCreativeMeansNoFill) {
+  EXPECT_EQ(load(AdFormat::Interstitial), nullptr);
+  EXPECT_EQ(lastError, "No fill.");
+}
+
+TEST_F(HouseAds, ARewardedOverlayCountsDownPaysAndThenCloses) {
+  house->setCreatives(false, {{"HouseAd/0/Interstitial", "https://example.org/game", "Other game"}});
+  auto ad = load(AdFormat::Rewarded);
+  ASSERT_NE(ad, nullptr);
+  int opened = 0, closed = 0, rewards = 0;
+  FullScreenAdEvents events;
+  events.OnAdFullScreenContentOpened = [&] { ++opened; };
+  events.OnAdFullScreenContentClosed = [&] { ++closed; };
+  ad->setEvents(events);
+  ad->Show([&](const AdReward&) { ++rewards; });
+  world.system<AdNetwork>().thread().waitIdle(std::chrono::seconds(5));
+  EXPECT_EQ(opened, 1);
+  SceneObject* overlay = world.find("AdOverlay");
+  ASSERT_NE(overlay, nullptr);
+  SceneObject* close = world.findPath("AdOverlay/Close");
+  ASSERT_NE(close, nullptr);
+  // A click on the closed-off screen does not reach anything beneath, and the button is not there yet.
+  test::stepSeconds(world, HouseBackend::kRewardAfter - 0.5f);
+  EXPECT_FALSE(close->activeSelf());
+  overlay->get<AdOverlay>()->Close();
+  world.system<AdNetwork>().thread().waitIdle(std::chrono::seconds(5));
+  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(rewards, 0);
+  test::stepSeconds(world, 1.0f);
+  world.system<AdNetwork>().thread().waitIdle(std::chrono::seconds(5));
+  EXPECT_EQ(rewards, 1);
+  ASSERT_TRUE(close->activeSelf());
+  world.system<Ui>().click(*close);
+  world.step(1.0f / 60);
+  world.system<AdNetwork>().thread().waitIdle(std::chrono::seconds(5));
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(world.find("AdOverlay"), nullptr);
+  EXPECT_FALSE(ad->CanShowAd());
+}
+
+}  // namespace
+}  // namespace mh
