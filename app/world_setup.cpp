@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_backend.h"
 #include "engine/core/log.h"
+#include "engine/net/net.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_files.h"
 #include "engine/scenefile/asset_catalog.h"
@@ -43,6 +44,7 @@ bool setUpWorld(World& world, const Options& options) {
     return false;
   }
   useContentDirectory(world, content);
+  world.system<Net>().setContentRoot(content);  // the bundled house-ad list and its pictures
   auto prefs = processPrefs(options);
   if (!prefs) return false;
   world.system<Prefs>().use(std::move(prefs));

@@ -146,6 +146,7 @@ void AdNetwork::runMainQueue() {
 }
 
 void AdNetwork::frameStart(World& world) {
+  if (lockstep_) core_->thread.waitUntilNothingDue(std::chrono::milliseconds(2000));
   runMainQueue();
   core_->backend->frame(world);
 }

@@ -90,6 +90,9 @@ class AdNetwork : public WorldSystem {
   // what it posted to the main thread. Returns false when `timeout` passed first.
   bool settle(std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
   int loadsStarted() const { return core_->loadsStarted; }
+  // Scripted runs: each frame first lets the network's thread finish what is due, so a run (and its
+  // replay) sees answers at the same frames every time. Off by default.
+  void setLockstep(bool on) { lockstep_ = on; }
   AdThread& thread() { return core_->thread; }
   const std::shared_ptr<AdNetworkCore>& core() const { return core_; }
 
@@ -99,6 +102,7 @@ class AdNetwork : public WorldSystem {
   void runMainQueue();
   std::shared_ptr<AdNetworkCore> core_;
   AppStateNotifier::Subscription windowState_;
+  bool lockstep_ = false;
 };
 
 }  // namespace mh

@@ -1,5 +1,7 @@
 #include "engine/ads/ad_thread.h"
 
+#include <algorithm>
+
 namespace mh {
 
 AdThread::AdThread() : thread_([this] { run(); }) {}
@@ -28,6 +30,17 @@ bool AdThread::waitIdle(std::chrono::milliseconds timeout) {
   return idle_.wait_for(lock, timeout, [this] { return tasks_.empty() && !running_; });
 }
 
+bool AdThread::waitUntilNothingDue(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  const auto until = Clock::now() + timeout;
+  for (;;) {
+    const auto now = Clock::now();
+    if (!running_ && (tasks_.empty() || tasks_.begin()->first.first > now)) return true;
+    if (now >= until) return false;
+    idle_.wait_until(lock, std::min(until, now + std::chrono::milliseconds(1)));
+  }
+}
+
 void AdThread::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -49,6 +62,7 @@ void AdThread::run() {
     task();
     lock.lock();
     running_ = false;
+    idle_.notify_all();
   }
 }
 

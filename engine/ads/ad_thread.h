@@ -22,6 +22,8 @@ class AdThread {
   void post(Task task, std::chrono::milliseconds delay = std::chrono::milliseconds(0));
   // Blocks until no task is waiting or running, at most `timeout` (tests, tools).
   bool waitIdle(std::chrono::milliseconds timeout);
+  // Blocks until nothing is running and nothing is due yet (later, delayed tasks may wait).
+  bool waitUntilNothingDue(std::chrono::milliseconds timeout);
   bool onThisThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
  private:

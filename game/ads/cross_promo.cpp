@@ -46,7 +46,8 @@ void CrossPromo::onFrame() {
 }
 
 void CrossPromo::OnSceneLoaded(const std::string&) {
-  if (!world().system<Net>().reachable()) {
+  // The bundled list is the game's own file: it needs no network, so house ads show offline too.
+  if (isWebAddress(url) && !world().system<Net>().reachable()) {
     Log::line("No Internet Connection");
     return;
   }
