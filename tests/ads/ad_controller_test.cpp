@@ -1,3 +1,5 @@
+#include <future>
+
 #include "tests/ads/ad_fixture.h"
 
 namespace mh {
@@ -219,10 +221,14 @@ TEST_F(AdFixture, ASecondBannerRequestDestroysTheFirstBanner) {
 
 TEST_F(AdFixture, NothingReachesAControllerThatHasGoneButItsRewardIsPaid) {
   auto& c = open("MainMenu");
+  // Hold the network's thread so that the controller is gone before any answer comes.
+  std::promise<void> gate;
+  network().thread().post([opened = gate.get_future().share()] { opened.wait(); });
   c.ShowRewardedAd();
   c.ShowInterstitialAd();
   world.remove(*world.find("Ads"));
-  world.step(1.0f / 60);  // gone before the network answers
+  world.step(1.0f / 60);
+  gate.set_value();
   settle();
   EXPECT_EQ(score(), 100);
   // The interstitial's close would reload for the controller; with it gone, nothing loads.

@@ -46,7 +46,8 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
     });
   });
   s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(std::string(10u << 20, 'a'), "text/plain");
+    // Not a text type, so the server sends it as it is instead of spending seconds compressing it.
+    res.set_content(std::string(10u << 20, 'a'), "application/octet-stream");
   });
   s.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
   s.Get("/tofile", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
