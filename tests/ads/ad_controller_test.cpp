@@ -240,17 +240,26 @@ TEST_F(AdFixture, NothingReachesAControllerThatHasGoneButItsRewardIsPaid) {
   EXPECT_EQ(log.count("App State is"), 0);
 }
 
-TEST_F(AdFixture, InspectorAndConsentScene) {
-  bool consentBuilt = false;
-  world.scenes().add("Consent", [&](World&, std::string&) { return consentBuilt = true; });
+TEST_F(AdFixture, TheInspectorOpensAndTheConsentFormLeadsBackWithTheAnswerKept) {
+  world.scenes().add("Consent", [](World& w, std::string&) {
+    w.create("Form").add<game::AdConsent>();
+    return true;
+  });
   auto& c = open("MainMenu");
   c.OpenAdInspector();
   settle();
   EXPECT_EQ(backend->inspectorsOpened(), 1);
-  c.LoadConsentScene();
-  world.step(1.0f / 60);
-  EXPECT_TRUE(consentBuilt);
-  EXPECT_EQ(world.sceneName(), "Consent");
+  for (bool accept : {false, true}) {
+    SCOPED_TRACE(accept);
+    world.find("Ads")->get<game::AdController>()->LoadConsentScene();  // the menu's controller of the moment
+    world.step(1.0f / 60);
+    ASSERT_EQ(world.sceneName(), "Consent");
+    auto* form = world.find("Form")->get<game::AdConsent>();
+    accept ? form->Accept() : form->Decline();
+    world.step(1.0f / 60);
+    EXPECT_EQ(world.sceneName(), "MainMenu");
+    EXPECT_EQ(world.system<Prefs>().getInt("AdConsent", -1), accept ? 1 : 0);
+  }
 }
 
 }  // namespace

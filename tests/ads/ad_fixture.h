@@ -15,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
+#include "game/ads/ad_consent.h"
 #include "game/ads/ad_controller.h"
 
 namespace mh::test {
