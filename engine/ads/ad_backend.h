@@ -21,6 +21,8 @@ struct LoadDecision {
   bool fill = true;  // false with no error: the network answers with neither an ad nor an error
   std::chrono::milliseconds latency{0};
   std::string creative;  // what the ad will show (a picture's name, a test label)
+  // Non-zero: nothing to decide yet (creatives still on their way); ask again after this long.
+  std::chrono::milliseconds retryAfter{0};
 };
 
 class ShowSession {

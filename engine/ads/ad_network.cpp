@@ -96,23 +96,42 @@ AdNetwork::AppStateSubscription AdNetwork::subscribeAppState(std::function<void(
   return sub;
 }
 
+namespace {
+
+// Asks the back end on the network's thread, again later while it puts the answer off, then
+// answers after the load's latency.
+void decide(std::weak_ptr<AdNetworkCore> weak, std::shared_ptr<AdBackend> backend, AdFormat format,
+            std::string unitId, AdRequest request, AdNetwork::LoadCallback callback, int attempt) {
+  LoadDecision d = backend->decideLoad(format, unitId, request);
+  auto core = weak.lock();
+  if (!core) return;
+  if (d.retryAfter.count() > 0) {
+    if (attempt < AdNetwork::kMaxRetries) {
+      core->thread.post([=, callback = std::move(callback)]() mutable {
+        decide(weak, backend, format, unitId, request, std::move(callback), attempt + 1);
+      }, d.retryAfter);
+      return;
+    }
+    d = LoadDecision{AdError{"No fill."}};
+  }
+  const int serial = core->nextSerial++;
+  core->thread.post(
+      [weak, d, format, unitId, serial, callback = std::move(callback)] {
+        if (d.error) return callback(nullptr, d.error);
+        if (!d.fill) return callback(nullptr, std::nullopt);
+        callback(std::make_shared<FullScreenAd>(weak, format, unitId, serial, d.creative), std::nullopt);
+      },
+      d.latency);
+}
+
+}  // namespace
+
 void AdNetwork::load(AdFormat format, const std::string& unitId, const AdRequest& request, LoadCallback callback,
                      AdOrientation) {
   ++core_->loadsStarted;
-  std::shared_ptr<AdBackend> backend = core_->backend;
   std::weak_ptr<AdNetworkCore> weak = core_;
-  core_->thread.post([weak, backend, format, unitId, request, callback = std::move(callback)]() mutable {
-    const LoadDecision d = backend->decideLoad(format, unitId, request);
-    auto core = weak.lock();
-    if (!core) return;
-    const int serial = core->nextSerial++;
-    core->thread.post(
-        [weak, d, format, unitId, serial, callback = std::move(callback)] {
-          if (d.error) return callback(nullptr, d.error);
-          if (!d.fill) return callback(nullptr, std::nullopt);
-          callback(std::make_shared<FullScreenAd>(weak, format, unitId, serial, d.creative), std::nullopt);
-        },
-        d.latency);
+  core_->thread.post([weak, backend = core_->backend, format, unitId, request, callback = std::move(callback)]() mutable {
+    decide(weak, backend, format, unitId, request, std::move(callback), 0);
   });
 }
 

@@ -48,6 +48,9 @@ class AdNetwork : public WorldSystem {
  public:
   using LoadCallback = std::function<void(std::shared_ptr<FullScreenAd>, std::optional<AdError>)>;
 
+  // How often a back end may put off a load's answer before the network answers "No fill.".
+  static constexpr int kMaxRetries = 40;
+
   explicit AdNetwork(World& world);
   ~AdNetwork() override;
 

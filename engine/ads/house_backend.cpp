@@ -16,9 +16,16 @@
 
 namespace mh {
 
-void HouseBackend::setCreatives(bool banner, std::vector<HouseCreative> creatives) {
+void HouseBackend::setCreatives(std::vector<HouseCreative> fullScreen, std::vector<HouseCreative> banners) {
   std::lock_guard lock(mutex_);
-  (banner ? banners_ : fullScreen_) = std::move(creatives);
+  fullScreen_ = std::move(fullScreen);
+  banners_ = std::move(banners);
+  expecting_ = false;
+}
+
+void HouseBackend::expectCreatives(bool on) {
+  std::lock_guard lock(mutex_);
+  expecting_ = on;
 }
 
 size_t HouseBackend::creativeCount(bool banner) const {
@@ -32,7 +39,10 @@ LoadDecision HouseBackend::decideLoad(AdFormat format, const std::string&, const
   const auto& list = banner ? banners_ : fullScreen_;
   LoadDecision d;
   if (list.empty()) {
-    d.error = AdError{"No fill."};
+    if (expecting_)
+      d.retryAfter = kRetry;
+    else
+      d.error = AdError{"No fill."};
     return d;
   }
   // Turn about, so successive ads promote different games; the creative is named by its texture.

@@ -25,10 +25,14 @@ class HouseBackend : public AdBackend {
  public:
   static constexpr float kCloseAfter = 3;   // seconds before an interstitial's close button appears
   static constexpr float kRewardAfter = 5;  // seconds a rewarded ad runs before it pays
+  static constexpr std::chrono::milliseconds kRetry{250};
 
   std::string name() const override { return "house"; }
-  // `banner` creatives fill banners; the others fill every full-screen format.
-  void setCreatives(bool banner, std::vector<HouseCreative> creatives);
+  // `banners` fill banners; `fullScreen` fill every full-screen format.
+  void setCreatives(std::vector<HouseCreative> fullScreen, std::vector<HouseCreative> banners);
+  // While the game is still fetching its list and pictures, loads are answered once they are here
+  // (or "No fill." after a while) instead of at once with "No fill.".
+  void expectCreatives(bool on);
   size_t creativeCount(bool banner) const;
 
   LoadDecision decideLoad(AdFormat format, const std::string& unitId, const AdRequest& request) override;
@@ -43,6 +47,7 @@ class HouseBackend : public AdBackend {
   mutable std::mutex mutex_;
   std::vector<HouseCreative> banners_;
   std::vector<HouseCreative> fullScreen_;
+  bool expecting_ = false;
   size_t nextBanner_ = 0;
   size_t nextFullScreen_ = 0;
   std::vector<std::pair<int, Handle<SceneObject>>> bannerObjects_;

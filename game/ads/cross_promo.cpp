@@ -27,6 +27,9 @@ void CrossPromo::onCreated() {
   if (!ins) {
     ins = this;
     object().keepAcrossLoads();
+    // The ad network's house back end waits for what this loader is about to fetch.
+    if (auto* house = dynamic_cast<HouseBackend*>(&world().system<AdNetwork>().backend()))
+      house->expectCreatives(true);
   } else {
     world().remove(object());
   }
@@ -49,6 +52,8 @@ void CrossPromo::OnSceneLoaded(const std::string&) {
   // The bundled list is the game's own file: it needs no network, so house ads show offline too.
   if (isWebAddress(url) && !world().system<Net>().reachable()) {
     Log::line("No Internet Connection");
+    if (auto* house = dynamic_cast<HouseBackend*>(&world().system<AdNetwork>().backend()))
+      house->expectCreatives(false);
     return;
   }
   if (loadedGames.empty() && !downloading_) getData();
@@ -63,6 +68,8 @@ Sequence CrossPromo::getData() {
   const HttpResult& result = request->result();
   if (!result.ok) {
     Log::line(": Error: " + result.error);
+    if (auto* house = dynamic_cast<HouseBackend*>(&world().system<AdNetwork>().backend()))
+      house->expectCreatives(false);
     co_return;
   }
   ProcessJson(result.body);
@@ -73,7 +80,7 @@ void CrossPromo::ProcessJson(const std::string& text) {
   loadedGames = JsonHelper::FromJson<Game>(text, &error);
   if (!error.empty()) Log::line("House-ad list from " + url + " is unusable: " + error);
   isloaded = true;
-  if (!loadedGames.empty()) feedHouseAds(loadedGames);
+  feedHouseAds(loadedGames);
 }
 
 std::optional<Game> CrossPromo::LoadGame() {
@@ -94,6 +101,10 @@ bool CrossPromo::allowsPicture(const std::string& address) const {
 Sequence CrossPromo::feedHouseAds(std::vector<Game> games) {
   auto* house = dynamic_cast<HouseBackend*>(&world().system<AdNetwork>().backend());
   if (!house) co_return;
+  if (games.empty()) {
+    house->expectCreatives(false);
+    co_return;
+  }
   const std::string self = world().system<Platform>().store().url();
   std::vector<HouseCreative> fullScreen, banners;
   for (size_t i = 0; i < games.size(); ++i) {
@@ -113,8 +124,7 @@ Sequence CrossPromo::feedHouseAds(std::vector<Game> games) {
       (banner ? banners : fullScreen).push_back({name, isWebAddress(g.GameLink) ? g.GameLink : "", g.GameId});
     }
   }
-  house->setCreatives(false, std::move(fullScreen));
-  house->setCreatives(true, std::move(banners));
+  house->setCreatives(std::move(fullScreen), std::move(banners));
 }
 
 }  // namespace mh::game

@@ -60,8 +60,20 @@ TEST_F(HouseAds, NoCreativeMeansNoFill) {
   EXPECT_EQ(lastError, "No fill.");
 }
 
+TEST_F(HouseAds, ALoadWaitsForCreativesThatAreOnTheirWay) {
+  house->expectCreatives(true);
+  std::shared_ptr<FullScreenAd> got;
+  world.system<AdNetwork>().load(AdFormat::Interstitial, "unit", {},
+                                 [&](std::shared_ptr<FullScreenAd> ad, std::optional<AdError>) { got = ad; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  house->setCreatives({{"HouseAd/0/Interstitial", "https://example.org/game", "Other game"}}, {});
+  world.system<AdNetwork>().thread().waitIdle(std::chrono::seconds(5));
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->creative(), "HouseAd/0/Interstitial");
+}
+
 TEST_F(HouseAds, ARewardedOverlayCountsDownPaysAndThenCloses) {
-  house->setCreatives(false, {{"HouseAd/0/Interstitial", "https://example.org/game", "Other game"}});
+  house->setCreatives({{"HouseAd/0/Interstitial", "https://example.org/game", "Other game"}}, {});
   auto ad = load(AdFormat::Rewarded);
   ASSERT_NE(ad, nullptr);
   int opened = 0, closed = 0, rewards = 0;
