@@ -20,7 +20,6 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/platform.h"
-#include "engine/render/demo_scene.h"
 #include "engine/render/dev_overlay.h"
 #include "engine/render/gl_target.h"
 #include "engine/render/png.h"
@@ -28,6 +27,7 @@
 #include "engine/render/textures.h"
 #include "engine/render/ui_painter.h"
 #include "engine/ui/ui.h"
+#include "game/art/render_demo_scene.h"
 
 namespace mh::app {
 namespace {

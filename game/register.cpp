@@ -7,7 +7,9 @@
 #include "engine/minimap/minimap_marker.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
+#include "engine/scenery_physics/scenery_colliders.h"
 #include "engine/ui/register.h"
+#include "game/art/register.h"
 
 #include "game/ads/register.h"
 #include "game/combat/register.h"
@@ -18,6 +20,7 @@
 namespace mh::game {
 
 void registerGameTypes() {
+  art::registerGameArt();
   registerLevelPlayTypes();
   registerCombatTypes();
   registerEventsTypes();
@@ -34,6 +37,7 @@ void registerAllTypes() {
   registerPhysicsTypes();
   registerRenderTypes();
   registerAdNetworkTypes();
+  installSceneryColliders();
   registerGameTypes();
 }
 

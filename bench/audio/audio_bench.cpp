@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/audio/clip_library.h"
-#include "engine/audio/standard_clips.h"
 #include "engine/audio/voice_mixer.h"
+#include "game/art/game_clips.h"
+#include "game/art/register.h"
 
 namespace {
 
 void MixBuffer(benchmark::State& state) {
+  mh::art::registerGameArt();  // mixes the game's own clips
   auto library = mh::ClipLibrary::standard();
   const char* names[] = {"music", "roar", "howl", "bite", "swipe", "hit"};
   mh::VoiceMixer mixer;
@@ -24,13 +26,13 @@ void MixBuffer(benchmark::State& state) {
 }
 BENCHMARK(MixBuffer)->Arg(8)->Arg(32)->Arg(64);
 
-void SynthesiseStandardClips(benchmark::State& state) {
+void SynthesiseGameClips(benchmark::State& state) {
   for (auto _ : state) {
-    auto clips = mh::synthesiseStandardClips();
+    auto clips = mh::art::synthesiseGameClips();
     benchmark::DoNotOptimize(clips.data());
   }
 }
-BENCHMARK(SynthesiseStandardClips)->Unit(benchmark::kMillisecond);
+BENCHMARK(SynthesiseGameClips)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

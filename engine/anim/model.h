@@ -3,11 +3,11 @@
 // on it. Models are registered by name in the ModelRegistry; scene files name the model, and the
 // ClipAnimation or Animator on an object plays it.
 //
-//   Model lion{"Lion"};
-//   int spine = lion.skeleton.addBone("Spine");
-//   lion.skeleton.addBone("Head", "Spine", {{0, 0.4f, 0.8f}});
-//   lion.addClip("Walk", 1.0f).animate(spine, [](float t) { return BoneTransform{{}, angleAxis(5 * std::sin(t * 6.28f), kRight)}; });
-//   ModelRegistry::global().add(std::move(lion));
+//   Model dog{"Dog"};
+//   int spine = dog.skeleton.addBone("Spine");
+//   dog.skeleton.addBone("Head", "Spine", {{0, 0.4f, 0.8f}});
+//   dog.addClip("Walk", 1.0f).animate(spine, [](float t) { return BoneTransform{{}, angleAxis(5 * std::sin(t * 6.28f), kRight)}; });
+//   ModelRegistry::global().add(std::move(dog));
 #include <map>
 #include <memory>
 #include <string>

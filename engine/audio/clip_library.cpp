@@ -2,20 +2,36 @@
 
 #include <algorithm>
 
-#include "engine/audio/standard_clips.h"
 #include "engine/audio/wav.h"
 #include "engine/core/log.h"
 
 namespace mh {
 
-std::shared_ptr<const ClipLibrary> ClipLibrary::standard() {
-  static const std::shared_ptr<const ClipLibrary> library = [] {
-    auto made = std::make_shared<ClipLibrary>();
-    for (AudioClip& clip : synthesiseStandardClips()) made->add(std::move(clip));
-    return made;
-  }();
-  return library;
+namespace {
+struct StandardClips {
+  std::vector<ClipLibrary::ClipMaker> makers;
+  size_t made = 0;  // makers already in `library`
+  std::shared_ptr<const ClipLibrary> library = std::make_shared<ClipLibrary>();
+};
+StandardClips& standardClips() {
+  static StandardClips s;
+  return s;
 }
+}  // namespace
+
+std::shared_ptr<const ClipLibrary> ClipLibrary::standard() {
+  StandardClips& s = standardClips();
+  if (s.made < s.makers.size()) {
+    // A new library, so worlds holding the old one keep exactly what they started with.
+    auto grown = std::make_shared<ClipLibrary>(*s.library);
+    for (; s.made < s.makers.size(); ++s.made)
+      for (AudioClip& clip : s.makers[s.made]()) grown->add(std::move(clip));
+    s.library = std::move(grown);
+  }
+  return s.library;
+}
+
+void ClipLibrary::addStandardClips(ClipMaker make) { standardClips().makers.push_back(std::move(make)); }
 
 void ClipLibrary::add(AudioClip clip) {
   std::string name = clip.name;

@@ -1,7 +1,9 @@
 #pragma once
 // The catalogue of clips by name, the names that scene files give sound fields. The standard
-// library holds the synthesised clips; WAV files from a sounds directory replace or add clips.
+// library holds the clips a game registers to be synthesised at start; WAV files from a sounds
+// directory replace or add clips.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,8 +16,14 @@ namespace mh {
 
 class ClipLibrary {
  public:
-  // The synthesised clips, made once per process on first use.
+  using ClipMaker = std::function<std::vector<AudioClip>()>;
+
+  // The clips of every registered maker, each maker run once per process, when standard() is
+  // first asked after it was registered. A later clip of the same name replaces an earlier one.
   static std::shared_ptr<const ClipLibrary> standard();
+  // Registers clips for the standard library (process-wide, main thread). Register them before
+  // the first world is made: a world keeps the library it started with.
+  static void addStandardClips(ClipMaker make);
 
   // Adds the clip under its name, replacing a clip of that name.
   void add(AudioClip clip);

@@ -11,7 +11,7 @@ namespace mh {
 
 class SceneObject;
 
-// A template file, named relative to the content directory ("templates/deer.json").
+// A template file, named relative to the content directory ("templates/crate.json").
 struct TemplateRef {
   std::string path;
   bool empty() const { return path.empty(); }

@@ -11,7 +11,7 @@ namespace {
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
-void defaultKeyBindings(Input& in) {
+void engineBindings(Input& in) {
   in.bindKeysToAxis("Horizontal", {"a", "left"}, {"d", "right"});
   in.bindKeysToAxis("Vertical", {"s", "down"}, {"w", "up"});
   in.bindKeyToButton("left ctrl", "Fire1");
@@ -20,9 +20,19 @@ void defaultKeyBindings(Input& in) {
   in.bindKeyToButton("k", "Fire2");
   in.bindKeyToButton("space", "Jump");
   in.bindKeyToButton("left shift", "Boost");
-  in.bindKeyToButton("q", "Howl");
   in.bindKeyToButton("escape", "Pause");
   in.bindKeyToButton("p", "Pause");
+  in.bindPadButton("a", "Jump");
+  in.bindPadButton("b", "Fire2");
+  in.bindPadButton("x", "Fire1");
+  in.bindPadButton("right shoulder", "Boost");
+  in.bindPadButton("left shoulder", "Boost");
+  in.bindPadButton("start", "Pause");
+}
+
+std::vector<std::function<void(Input&)>>& addedBindings() {
+  static std::vector<std::function<void(Input&)>> added;
+  return added;
 }
 
 }  // namespace
@@ -32,7 +42,12 @@ bool Input::CaseInsensitiveLess::operator()(std::string_view a, std::string_view
                                       [](char x, char y) { return lower(x) < lower(y); });
 }
 
-Input::Input(World&) { defaultKeyBindings(*this); }
+Input::Input(World&) {
+  engineBindings(*this);
+  for (const auto& bind : addedBindings()) bind(*this);
+}
+
+void Input::addDefaultBindings(std::function<void(Input&)> bind) { addedBindings().push_back(std::move(bind)); }
 
 // ---- Reading ------------------------------------------------------------------------------------
 
@@ -112,9 +127,21 @@ void Input::bindKeysToAxis(std::string_view axis, std::vector<std::string> negat
   keyAxes_.push_back({std::string(axis), std::move(negative), std::move(positive)});
 }
 
+void Input::bindPadButton(std::string_view padButton, std::string_view button) {
+  padButtons_.emplace(std::string(padButton), std::string(button));
+}
+
+std::vector<std::string> Input::padButtonBindings(std::string_view padButton) const {
+  std::vector<std::string> out;
+  auto [first, last] = padButtons_.equal_range(padButton);
+  for (auto it = first; it != last; ++it) out.push_back(it->second);
+  return out;
+}
+
 void Input::clearBindings() {
   keyButtons_.clear();
   keyAxes_.clear();
+  padButtons_.clear();
 }
 
 // ---- The frame ----------------------------------------------------------------------------------

@@ -33,7 +33,9 @@
 // "f1".."f12", and printable characters by themselves (",", "-", ...). Default bindings that hold
 // for every feeder: "a"/"d" and "left"/"right" drive "Horizontal", "w"/"s" and "up"/"down" drive
 // "Vertical", raw: -1, 0 or 1 with no smoothing (both keys of one direction held: 0); keys bound to
-// buttons are listed in defaultKeyBindings() in input.cpp and in README.md.
+// buttons are listed in engineBindings() in input.cpp and in README.md. A game adds its own
+// actions with addDefaultBindings() before it makes its first world.
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -153,7 +155,16 @@ class Input : public WorldSystem {
   void bindKeyToButton(std::string_view key, std::string_view button);
   // Held keys drive the axis to -1 (negative), +1 (positive) or 0, under the source "keyboard".
   void bindKeysToAxis(std::string_view axis, std::vector<std::string> negative, std::vector<std::string> positive);
+  // A gamepad button holds the button. The desktop mapping names the pad's buttons "a", "b", "x",
+  // "y", "back", "start", "left shoulder" and "right shoulder".
+  void bindPadButton(std::string_view padButton, std::string_view button);
+  // The buttons a gamepad button is bound to.
+  std::vector<std::string> padButtonBindings(std::string_view padButton) const;
   void clearBindings();
+
+  // Bindings every Input made from now on starts with, after the engine's own (process-wide, main
+  // thread): a game binds its own actions here.
+  static void addDefaultBindings(std::function<void(Input&)> bind);
 
   void frameStart(World&) override;
 
@@ -200,6 +211,7 @@ class Input : public WorldSystem {
   bool anyKeyDown_ = false;
 
   std::multimap<std::string, std::string, CaseInsensitiveLess> keyButtons_;  // key -> button
+  std::multimap<std::string, std::string, std::less<>> padButtons_;          // pad button -> button
   std::vector<KeyAxis> keyAxes_;
 };
 

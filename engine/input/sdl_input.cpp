@@ -8,16 +8,17 @@ namespace mh {
 
 namespace {
 
-// Game buttons of the gamepad's face, shoulder and menu buttons.
+// The names Input's pad bindings know the gamepad's face, shoulder and menu buttons by.
 const char* padButtonName(int button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return "Jump";
-    case SDL_CONTROLLER_BUTTON_B: return "Fire2";
-    case SDL_CONTROLLER_BUTTON_X: return "Fire1";
-    case SDL_CONTROLLER_BUTTON_Y: return "Howl";
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "Boost";
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "Boost";
-    case SDL_CONTROLLER_BUTTON_START: return "Pause";
+    case SDL_CONTROLLER_BUTTON_A: return "a";
+    case SDL_CONTROLLER_BUTTON_B: return "b";
+    case SDL_CONTROLLER_BUTTON_X: return "x";
+    case SDL_CONTROLLER_BUTTON_Y: return "y";
+    case SDL_CONTROLLER_BUTTON_BACK: return "back";
+    case SDL_CONTROLLER_BUTTON_START: return "start";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "left shoulder";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "right shoulder";
     default: return nullptr;
   }
 }
@@ -220,8 +221,10 @@ void SdlInput::padButton(SDL_JoystickID id, int button, bool pressed) {
   const char* name = padButtonName(button);
   if (!name) return;
   std::string source = padSource(id) + " button " + std::to_string(button);
-  pad.sources.insert(source);
-  pressed ? input_.pressButton(name, source) : input_.releaseButton(name, source);
+  for (const std::string& bound : input_.padButtonBindings(name)) {
+    pad.sources.insert(source);
+    pressed ? input_.pressButton(bound, source) : input_.releaseButton(bound, source);
+  }
 }
 
 void SdlInput::feedDpad(SDL_JoystickID id, Pad& pad) {

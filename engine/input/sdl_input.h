@@ -1,7 +1,8 @@
 #pragma once
-// The desktop mapping: SDL events become feeds of an Input (see README.md beside this file for the
-// bindings). The app passes every event of its SDL loop to handle(); tests build events by hand, so
-// nothing here needs SDL's video or controller subsystems to be running.
+// The desktop mapping: SDL events become feeds of an Input; keys and the gamepad's buttons drive
+// whatever buttons the Input binds them to (README.md lists the game's). The app passes every
+// event of its SDL loop to handle(); tests build events by hand, so nothing here needs SDL's video
+// or controller subsystems to be running.
 #include <SDL.h>
 
 #include <map>

@@ -9,7 +9,7 @@ namespace mh {
 
 class MinimapDisplay : public Component {
  public:
-  Handle<SceneObject> follow;  // the map's centre (the lion)
+  Handle<SceneObject> follow;  // the map's centre (the player, say)
   float range = 40;            // world units from the centre to the map's edge
   float size = 200;            // pixels
   float margin = 16;           // from the top right corner

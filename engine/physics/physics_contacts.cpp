@@ -140,23 +140,23 @@ std::vector<ContactPair> difference(const std::vector<ContactPair>& now, const s
 }  // namespace
 
 void PhysicsImpl::report() {
-  std::vector<ContactPair> triggersNow, collisionsNow;
-  gatherTriggers(triggersNow);
-  gatherCollisions(collisionsNow);
+  std::vector<ContactPair> currentTriggers, currentCollisions;
+  gatherTriggers(currentTriggers);
+  gatherCollisions(currentCollisions);
   // Pairs with something that is being removed are forgotten without a word.
   auto dropDead = [](std::vector<ContactPair>& v) {
     v.erase(std::remove_if(v.begin(), v.end(), [](const ContactPair& p) { return !live(p.first) || !live(p.second); }),
             v.end());
   };
-  dropDead(triggersNow);
-  dropDead(collisionsNow);
+  dropDead(currentTriggers);
+  dropDead(currentCollisions);
   dropDead(triggerPairs);
 
-  const auto left = difference(triggerPairs, triggersNow);
-  const auto entered = difference(triggersNow, triggerPairs);
-  const auto touched = difference(collisionsNow, collisionPairs);
-  triggerPairs = std::move(triggersNow);
-  collisionPairs = std::move(collisionsNow);
+  const auto left = difference(triggerPairs, currentTriggers);
+  const auto entered = difference(currentTriggers, triggerPairs);
+  const auto touched = difference(currentCollisions, collisionPairs);
+  triggerPairs = std::move(currentTriggers);
+  collisionPairs = std::move(currentCollisions);
 
   for (const ContactPair& p : left) tellBoth(p, &Component::onTriggerLeft);
   for (const ContactPair& p : entered) tellBoth(p, &Component::onTriggerEntered);

@@ -1,5 +1,5 @@
 #pragma once
-// Fixes its object to a bone of the nearest model above it (a hat on the lion's "HatMount"): the
+// Fixes its object to a bone of the nearest model above it (a hat on a head bone): the
 // object is drawn at the posed bone, its own transform read relative to the bone.
 #include <string>
 

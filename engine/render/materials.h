@@ -1,7 +1,7 @@
 #pragma once
-// Materials shared by every scene of a run: the lion's fur, shirt and pants materials whose main
-// textures the shop sets, the animals' materials, and the sky material whose parameters the level
-// turns. They live in the world, so they outlast scene loads; the renderer reads them each frame.
+// Materials shared by every scene of a run: the models' materials, whose main textures game code
+// may swap (a skin picked in a shop shows in every scene after), and the sky material whose
+// parameters a level turns. They live in the world, so they outlast scene loads; the renderer reads them each frame.
 #include <map>
 #include <memory>
 #include <string>

@@ -33,7 +33,7 @@ struct ModelLook {
   std::string name;
   std::vector<ModelPart> parts;
   std::vector<MaterialDefault> materials;
-  // A bone that carries worn things (the lion's hats), or empty.
+  // A bone that carries worn things (hats), or empty.
   std::string mount;
   float boundingRadius = 1;  // around the model's origin, for culling
 };

@@ -1,8 +1,8 @@
 #pragma once
-// Shows a procedural model (see procedural_models.h) at its object, posed by whatever animates the
-// object (clip animation or an animator); without one the model stands in its rest pose. The
-// model's materials are made in the world's Materials with their default looks when first needed,
-// so game code may change them (the shop sets the lion's fur, shirt and pants textures).
+// Shows a procedural model (a skeleton in the ModelRegistry and a ModelLook of the same name) at
+// its object, posed by whatever animates the object (clip animation or an animator); without one
+// the model stands in its rest pose. The model's materials are made in the world's Materials with
+// their default looks when first needed, so game code may change them (swap a skin's texture, say).
 #include <memory>
 #include <string>
 #include <vector>

@@ -2,40 +2,43 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "engine/render/noise.h"
 
-namespace mh {
+namespace mh::paint {
 namespace {
 
-constexpr int kSize = 128;
 constexpr float kTau = 6.2831853f;
-
-Color mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-Color shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-
-// A seamless texture from a function of (u, v) in 0..1.
-TextureImage paint(const std::function<Color(float u, float v)>& fn, int size = kSize) {
-  TextureImage image(size, size);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) image.set(x, y, fn((float(x) + 0.5f) / float(size), (float(y) + 0.5f) / float(size)));
-  return image;
-}
 
 // Fine fur grain: streaks along v with a little noise across.
 float furGrain(uint32_t seed, float u, float v) {
   return 0.85f + 0.3f * (tilingNoise(seed, {u * 32, v * 8}, 32, 2) - 0.5f);
 }
 
+}  // namespace
+
+Color mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+Color shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+TextureImage image(const std::function<Color(float u, float v)>& fn, int size) {
+  TextureImage out(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) out.set(x, y, fn((float(x) + 0.5f) / float(size), (float(y) + 0.5f) / float(size)));
+  return out;
+}
+
+TextureImage flat(Color c, int size) {
+  return image([c](float, float) { return c; }, size);
+}
+
 TextureImage fur(uint32_t seed, Color base) {
-  return paint([=](float u, float v) { return shade(base, furGrain(seed, u, v)); });
+  return image([=](float u, float v) { return shade(base, furGrain(seed, u, v)); });
 }
 
 TextureImage stripedFur(uint32_t seed, Color base, Color stripe, float count) {
-  return paint([=](float u, float v) {
+  return image([=](float u, float v) {
     const float wobble = tilingNoise(seed, {u * 4, v * 4}, 4, 2) * 0.6f;
     const float s = std::sin((u + wobble * 0.25f) * kTau * count);
     return shade(s > 0.55f ? stripe : base, furGrain(seed, u, v));
@@ -43,7 +46,7 @@ TextureImage stripedFur(uint32_t seed, Color base, Color stripe, float count) {
 }
 
 TextureImage spottedFur(uint32_t seed, Color base, Color spot, float cells, float radius, bool rings) {
-  return paint([=](float u, float v) {
+  return image([=](float u, float v) {
     const int n = int(cells);
     float nearest = 10;
     const float cx = u * cells, cy = v * cells;
@@ -60,39 +63,39 @@ TextureImage spottedFur(uint32_t seed, Color base, Color spot, float cells, floa
 }
 
 TextureImage stripes(Color a, Color b, float count, bool diagonal) {
-  return paint([=](float u, float v) {
+  return image([=](float u, float v) {
     const float t = diagonal ? u + v : v;
     return std::fmod(t * count, 1.0f) < 0.5f ? a : b;
   });
 }
 
 TextureImage checks(Color a, Color b, int count) {
-  return paint([=](float u, float v) { return ((int(u * count) + int(v * count)) % 2) ? a : b; });
+  return image([=](float u, float v) { return ((int(u * count) + int(v * count)) % 2) ? a : b; });
 }
 
 TextureImage dots(Color base, Color dot, float count) {
-  return paint([=](float u, float v) {
+  return image([=](float u, float v) {
     const Vec2 f{std::fmod(u * count, 1.0f) - 0.5f, std::fmod(v * count, 1.0f) - 0.5f};
     return glm::length(f) < 0.25f ? dot : base;
   });
 }
 
 TextureImage camo(uint32_t seed, Color a, Color b, Color c) {
-  return paint([=](float u, float v) {
+  return image([=](float u, float v) {
     const float n = tilingNoise(seed, {u * 4, v * 4}, 4, 3);
     return n < 0.42f ? a : n < 0.58f ? b : c;
   });
 }
 
 TextureImage denim(uint32_t seed, Color base) {
-  return paint([=](float u, float v) {
+  return image([=](float u, float v) {
     const float weave = std::fmod((u + v) * 64, 1.0f) < 0.5f ? 0.92f : 1.05f;
     return shade(base, weave * (0.9f + 0.2f * tilingNoise(seed, {u * 16, v * 16}, 16, 2)));
   });
 }
 
 TextureImage ground(uint32_t seed, Color grass, Color dark, Color dirt) {
-  return paint([=](float u, float v) {
+  return image([=](float u, float v) {
     const float blades = tilingNoise(seed, {u * 64, v * 64}, 64, 1);
     const float patches = tilingNoise(seed + 3, {u * 4, v * 4}, 4, 3);
     Color c = mix(dark, grass, blades);
@@ -102,23 +105,21 @@ TextureImage ground(uint32_t seed, Color grass, Color dark, Color dirt) {
 }
 
 TextureImage bark(uint32_t seed) {
-  return paint([=](float u, float v) {
+  return image([=](float u, float v) {
     const float ridges = tilingNoise(seed, {u * 16, v * 2}, 16, 3);
     return shade(Color{0.42f, 0.29f, 0.18f, 1}, 0.6f + 0.6f * ridges);
   });
 }
 
 TextureImage speckled(uint32_t seed, Color base, float amount, float scale) {
-  return paint([=](float u, float v) {
+  return image([=](float u, float v) {
     const float n = tilingNoise(seed, {u * scale, v * scale}, int(scale), 3);
     return shade(base, 1 - amount + 2 * amount * n);
   });
 }
 
-// A round badge for the HUD and the minimap: a disc of the kind's coat colour with a darker rim and
-// a lighter face mark, clear outside the disc.
 TextureImage badge(Color coat, Color mark) {
-  return paint(
+  TextureImage out = image(
       [=](float u, float v) {
         const float d = glm::length(Vec2(u - 0.5f, v - 0.5f)) * 2;
         if (d > 1) return Color{0, 0, 0, 0};
@@ -127,76 +128,33 @@ TextureImage badge(Color coat, Color mark) {
         return face < 0.38f ? mark : coat;
       },
       64);
+  out.repeat = false;
+  return out;
 }
 
-}  // namespace
+}  // namespace mh::paint
 
-std::vector<std::pair<std::string, TextureImage>> makeStandardTextures() {
+namespace mh {
+
+std::vector<std::pair<std::string, TextureImage>> makeBaseTextures() {
   std::vector<std::pair<std::string, TextureImage>> t;
   t.emplace_back("White", TextureImage(4, 4));
-
-  const Color tawny{0.80f, 0.58f, 0.30f, 1};
-  t.emplace_back("LionFur0", fur(11, tawny));
-  t.emplace_back("LionFur1", stripedFur(12, {0.88f, 0.52f, 0.16f, 1}, {0.15f, 0.08f, 0.04f, 1}, 6));
-  t.emplace_back("LionFur2", fur(13, {0.93f, 0.92f, 0.88f, 1}));
-  t.emplace_back("LionFur3", fur(14, {0.22f, 0.17f, 0.14f, 1}));
-  t.emplace_back("LionFur4", spottedFur(15, {0.86f, 0.66f, 0.32f, 1}, {0.18f, 0.11f, 0.05f, 1}, 8, 0.32f, true));
-  t.emplace_back("LionFur5", fur(16, {0.95f, 0.78f, 0.25f, 1}));
-
-  t.emplace_back("LionShirt0", fur(11, tawny));
-  t.emplace_back("LionShirt1", stripes({0.85f, 0.12f, 0.12f, 1}, {0.95f, 0.95f, 0.95f, 1}, 8, false));
-  t.emplace_back("LionShirt2", checks({0.12f, 0.25f, 0.65f, 1}, {0.85f, 0.88f, 0.95f, 1}, 8));
-  t.emplace_back("LionShirt3", dots({0.15f, 0.55f, 0.25f, 1}, {0.95f, 0.9f, 0.3f, 1}, 6));
-  t.emplace_back("LionShirt4", stripes({0.95f, 0.78f, 0.1f, 1}, {0.1f, 0.1f, 0.1f, 1}, 6, true));
-
-  t.emplace_back("LionPants0", fur(11, tawny));
-  t.emplace_back("LionPants1", denim(21, {0.18f, 0.3f, 0.55f, 1}));
-  t.emplace_back("LionPants2", camo(22, {0.25f, 0.33f, 0.16f, 1}, {0.42f, 0.38f, 0.22f, 1}, {0.14f, 0.16f, 0.1f, 1}));
-  t.emplace_back("LionPants3", checks({0.55f, 0.1f, 0.1f, 1}, {0.12f, 0.12f, 0.12f, 1}, 6));
-  t.emplace_back("LionPants4", denim(24, {0.62f, 0.55f, 0.38f, 1}));
-
-  t.emplace_back("FurGrain", fur(31, {1, 1, 1, 1}));
-  t.emplace_back("ZebraCoat", stripedFur(32, {0.95f, 0.95f, 0.93f, 1}, {0.06f, 0.06f, 0.06f, 1}, 7));
-  t.emplace_back("HyenaCoat", spottedFur(33, {0.72f, 0.6f, 0.42f, 1}, {0.28f, 0.2f, 0.13f, 1}, 8, 0.22f, false));
-  t.emplace_back("DeerCoat", spottedFur(34, {0.62f, 0.4f, 0.22f, 1}, {0.9f, 0.85f, 0.75f, 1}, 10, 0.12f, false));
-
-  t.emplace_back("JungleGround", ground(41, {0.36f, 0.55f, 0.2f, 1}, {0.2f, 0.36f, 0.12f, 1}, {0.45f, 0.35f, 0.22f, 1}));
-  t.emplace_back("SnowGround", speckled(42, {0.92f, 0.95f, 1.0f, 1}, 0.06f, 16));
-  t.emplace_back("Bark", bark(43));
-  t.emplace_back("Leaves", speckled(44, {0.25f, 0.5f, 0.18f, 1}, 0.25f, 16));
-  t.emplace_back("Rock", speckled(45, {0.5f, 0.49f, 0.47f, 1}, 0.2f, 8));
-  // Kind badges: "<Kind>Icon", shown on the HUD's target row and on the minimap.
-  const struct {
-    const char* name;
-    Color coat, mark;
-  } badges[] = {
-      {"DeerIcon", {0.62f, 0.4f, 0.22f, 1}, {0.92f, 0.86f, 0.74f, 1}},
-      {"ZebraIcon", {0.95f, 0.95f, 0.93f, 1}, {0.08f, 0.08f, 0.08f, 1}},
-      {"BoarIcon", {0.38f, 0.27f, 0.2f, 1}, {0.85f, 0.8f, 0.7f, 1}},
-      {"BuffaloIcon", {0.22f, 0.17f, 0.14f, 1}, {0.7f, 0.65f, 0.55f, 1}},
-      {"HyenaIcon", {0.72f, 0.6f, 0.42f, 1}, {0.28f, 0.2f, 0.13f, 1}},
-      {"LionIcon", {0.86f, 0.6f, 0.25f, 1}, {0.45f, 0.25f, 0.1f, 1}},
-      {"WolfIcon", {0.55f, 0.55f, 0.58f, 1}, {0.9f, 0.9f, 0.92f, 1}},
-  };
-  for (const auto& b : badges) t.emplace_back(b.name, badge(b.coat, b.mark));
   // Flat colours for bars and frames drawn in the immediate-mode GUI, which draws textures untinted.
   const struct {
     const char* name;
     Color color;
   } flats[] = {{"BarFrame", {0.05f, 0.07f, 0.05f, 0.7f}}, {"BarRed", {0.85f, 0.18f, 0.14f, 1}},
                {"BarBlue", {0.2f, 0.45f, 0.95f, 1}}, {"BarGreen", {0.35f, 0.85f, 0.3f, 1}}};
-  for (const auto& f : flats) t.emplace_back(f.name, paint([c = f.color](float, float) { return c; }, 4));
+  for (const auto& f : flats) t.emplace_back(f.name, paint::flat(f.color));
   // The minimap's ground: dark, see-through, with a faint rim.
-  t.emplace_back("MinimapBack", paint(
+  t.emplace_back("MinimapBack", paint::image(
                                     [](float u, float v) {
                                       const float edge = std::min(std::min(u, v), std::min(1 - u, 1 - v));
                                       return edge < 0.03f ? Color{0.85f, 0.8f, 0.55f, 0.8f}
                                                           : Color{0.08f, 0.16f, 0.07f, 0.6f};
                                     },
                                     64));
-  for (auto& [name, image] : t)
-    if (name == "White" || name == "MinimapBack" || name.ends_with("Icon") || name.starts_with("Bar"))
-      image.repeat = false;
+  for (auto& [name, image] : t) image.repeat = false;
   return t;
 }
 

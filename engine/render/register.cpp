@@ -6,7 +6,6 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_renderer.h"
-#include "engine/render/procedural_models.h"
 #include "engine/render/scene_environment.h"
 #include "engine/render/scene_material.h"
 #include "engine/render/terrain.h"
@@ -25,8 +24,6 @@ void registerRenderTypes() {
   types.add<Terrain>("Terrain");
   types.add<Vegetation>("Vegetation");
   types.add<SceneMaterial>("SceneMaterial");
-  static const bool models = (registerProceduralModels(), true);
-  (void)models;
 }
 
 }  // namespace mh

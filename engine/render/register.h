@@ -3,7 +3,7 @@
 namespace mh {
 
 // Registers the render components (Camera, Light, SceneEnvironment, MeshRenderer, ModelRenderer,
-// BoneAttachment, Terrain, Vegetation) and the procedural models.
+// BoneAttachment, Terrain, Vegetation, SceneMaterial).
 void registerRenderTypes();
 
 }  // namespace mh

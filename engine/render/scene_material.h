@@ -1,6 +1,6 @@
 #pragma once
 // Sets up a shared material when its object is created: a scene names the ground's texture and
-// colour this way. A material whose texture is already set (the lion's, dressed by the shop) keeps
+// colour this way. A material whose texture is already set (a skin game code picked) keeps
 // it unless `replaceTexture` is on.
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"

@@ -85,21 +85,13 @@ MaterialLook lookOf(Materials& materials, const std::string& name, Color tint) {
 
 // Colours of the vegetation's shared materials until a scene sets its own.
 void seedVegetationMaterials(Materials& materials) {
-  const std::pair<const char*, MaterialLook> defaults[] = {
-      {"Bark", {{1, 1, 1, 1}, "Bark"}},
-      {"Leaves", {{1, 1, 1, 1}, "Leaves"}},
-      {"Bush", {{0.75f, 1.0f, 0.7f, 1}, "Leaves"}},
-      {"PineLeaves", {{0.45f, 0.75f, 0.6f, 1}, "Leaves"}},
-      {"SnowCap", {{0.95f, 0.97f, 1.0f, 1}, ""}},
-      {"SnowBush", {{0.85f, 0.9f, 0.95f, 1}, "SnowGround"}},
-      {"Rock", {{1, 1, 1, 1}, "Rock"}},
-  };
-  for (const auto& [name, look] : defaults) {
-    if (materials.find(name)) continue;
-    Material& m = materials.get(name);
-    m.color = look.color;
-    m.mainTexture.name = look.texture;
-  }
+  for (const auto& [name, palette] : VegetationPalettes::global().all())
+    for (const MaterialDefault& d : palette.materials) {
+      if (materials.find(d.name)) continue;
+      Material& m = materials.get(d.name);
+      m.color = d.color;
+      m.mainTexture.name = d.texture;
+    }
 }
 
 void addItem(std::vector<DrawItem>& items, MeshShape shape, const Mat4& world, const MaterialLook& look,
@@ -178,7 +170,7 @@ SceneSnapshot snapshotScene(World& world, float aspect) {
         for (const VegetationInstance& v : vegetation->instances()) {
           const Mat4 base = glm::translate(Mat4(1), v.position) * glm::mat4_cast(angleAxis(v.yaw, kUp)) *
                             glm::scale(Mat4(1), Vec3(v.scale));
-          for (const VegetationPart& part : Vegetation::partsOf(v.kind, vegetation->style)) {
+          for (const VegetationPart& part : vegetation->partsOf(v.kind)) {
             const Mat4 m = base * glm::translate(Mat4(1), part.offset) * glm::scale(Mat4(1), part.size);
             addItem(s.items, part.shape, m, lookOf(materials, part.material, Color{}), true, &object);
           }

@@ -5,8 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
-#include "engine/physics/terrain_collider.h"
 #include "engine/render/noise.h"
+#include "engine/render/scenery_bodies.h"
 
 namespace mh {
 
@@ -66,27 +66,16 @@ float Terrain::heightAt(float wx, float wz) const {
   return origin.y + a + (b - a) * tz;
 }
 
-void Terrain::fillCollider(HeightFieldCollider& c) const {
-  c.columns = gridColumns();
-  c.rows = gridRows();
-  c.cellSize = {cellSize, cellSize};
-  c.heights = samples();
-}
-
 void Terrain::rebuild() {
   built_ = false;
   ++revision_;
-  if (HeightFieldCollider* c = collider_.get()) {
-    fillCollider(*c);
-    c->rebuild();
-  }
+  const SceneryBodies& bodies = SceneryBodies::global();
+  if (Component* body = body_.get(); body && bodies.refitTerrainBody) bodies.refitTerrainBody(*this, *body);
 }
 
 void Terrain::onCreated() {
-  if (!collider || object().get<HeightFieldCollider>()) return;
-  auto& c = object().add<HeightFieldCollider>();
-  fillCollider(c);
-  collider_ = &c;
+  const SceneryBodies& bodies = SceneryBodies::global();
+  if (collider && bodies.addTerrainBody) body_ = bodies.addTerrainBody(*this);
 }
 
 }  // namespace mh

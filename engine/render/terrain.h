@@ -3,7 +3,8 @@
 // rows along +Z) or, when it is empty, a seeded generator makes rolling hills `heightScale` high.
 // The first sample sits at the object's position; samples are `cellSize` apart. `flatCentre`
 // flattens a round area in the middle (a meadow to start a level in). With `collider` set, the
-// terrain gets a matching height-field collider when it is created, tagged like its object.
+// terrain gets a matching body when it is created, from whoever installed SceneryBodies (the
+// scenery physics module gives it a height-field collider).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,8 +15,6 @@
 #include "engine/core/refs.h"
 
 namespace mh {
-
-class HeightFieldCollider;
 
 class Terrain : public Component {
  public:
@@ -40,7 +39,7 @@ class Terrain : public Component {
   // The grid in use: at least 2 x 2 whatever the fields say.
   int32_t gridColumns() const { return columns < 2 ? 2 : columns; }
   int32_t gridRows() const { return rows < 2 ? 2 : rows; }
-  // Call after changing the fields so the next use makes the ground (and its collider) again.
+  // Call after changing the fields so the next use makes the ground (and its body) again.
   void rebuild();
 
   void onCreated() override;
@@ -61,9 +60,8 @@ class Terrain : public Component {
 
  private:
   void build() const;
-  void fillCollider(HeightFieldCollider& c) const;
   mutable bool built_ = false;
-  Handle<HeightFieldCollider> collider_;  // the one made here, kept in step by rebuild()
+  Handle<Component> body_;  // the one made for this terrain, kept in step by rebuild()
   mutable std::vector<float> samples_;
   int32_t revision_ = 0;
 };

@@ -8,6 +8,10 @@
 namespace mh {
 namespace {
 uint8_t toByte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::vector<Textures::SetMaker>& startingSets() {
+  static std::vector<Textures::SetMaker> sets;
+  return sets;
+}
 }  // namespace
 
 void TextureImage::set(int x, int y, Color c) {
@@ -21,8 +25,12 @@ Color TextureImage::at(int x, int y) const {
 }
 
 Textures::Textures(World&) {
-  for (auto& [name, image] : makeStandardTextures()) add(name, std::move(image));
+  for (auto& [name, image] : makeBaseTextures()) add(name, std::move(image));
+  for (const SetMaker& make : startingSets())
+    for (auto& [name, image] : make()) add(name, std::move(image));
 }
+
+void Textures::addStartingSet(SetMaker make) { startingSets().push_back(std::move(make)); }
 
 void Textures::add(std::string name, TextureImage image) {
   if (image.width <= 0 || image.height <= 0 || image.rgba.size() != size_t(image.width) * size_t(image.height) * 4)

@@ -1,11 +1,13 @@
 #pragma once
-// Named pictures: the procedural textures made at start (fur skins, shirts, pants, the animals'
-// coats, ground and bark) and whatever game code adds. Materials and UI images name them; the
-// renderer uploads a texture again whenever its revision moves on.
+// Named pictures: the engine's base textures, the sets a game registers to be made at start, and
+// whatever game code adds later. Materials and UI images name them; the renderer uploads a texture
+// again whenever its revision moves on.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -28,8 +30,14 @@ struct TextureImage {
 
 class Textures : public WorldSystem {
  public:
-  // Starts with the standard procedural textures (see procedural_textures.h).
+  using Set = std::vector<std::pair<std::string, TextureImage>>;
+  using SetMaker = std::function<Set()>;
+
+  // Starts with the base textures (see procedural_textures.h), then every registered set in the
+  // order registered; a later texture of the same name replaces an earlier one.
   explicit Textures(World&);
+  // Registers a set every world made from now on starts with (process-wide, main thread).
+  static void addStartingSet(SetMaker make);
 
   // Adds or replaces the texture; a replaced one gets a new revision.
   void add(std::string name, TextureImage image);

@@ -1,39 +1,28 @@
 #include "engine/render/vegetation.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/world.h"
-#include "engine/physics/collider.h"
+#include "engine/render/scenery_bodies.h"
 #include "engine/render/terrain.h"
 
 namespace mh {
 
-const std::vector<VegetationPart>& Vegetation::partsOf(VegetationInstance::Kind kind, VegetationStyle style) {
-  using K = VegetationInstance::Kind;
-  static const std::vector<VegetationPart> jungleTree = {
-      {MeshShape::Cylinder, {0, kTrunkHeight * 0.5f, 0}, {kTrunkRadius * 2, kTrunkHeight, kTrunkRadius * 2}, "Bark"},
-      {MeshShape::Sphere, {0, kTrunkHeight + 0.6f, 0}, {3.6f, 2.6f, 3.6f}, "Leaves"},
-      {MeshShape::Sphere, {0.9f, kTrunkHeight + 0.1f, 0.4f}, {2.4f, 1.8f, 2.4f}, "Leaves"},
-      {MeshShape::Sphere, {-0.7f, kTrunkHeight + 1.4f, -0.5f}, {2.2f, 1.8f, 2.2f}, "Leaves"}};
-  static const std::vector<VegetationPart> snowTree = {
-      {MeshShape::Cylinder, {0, kTrunkHeight * 0.35f, 0}, {kTrunkRadius * 2, kTrunkHeight * 0.7f, kTrunkRadius * 2}, "Bark"},
-      {MeshShape::Cone, {0, kTrunkHeight * 0.7f, 0}, {3.4f, 2.6f, 3.4f}, "PineLeaves"},
-      {MeshShape::Cone, {0, kTrunkHeight * 0.7f + 1.4f, 0}, {2.6f, 2.2f, 2.6f}, "PineLeaves"},
-      {MeshShape::Cone, {0, kTrunkHeight * 0.7f + 2.6f, 0}, {1.6f, 1.8f, 1.6f}, "SnowCap"}};
-  static const std::vector<VegetationPart> jungleBush = {
-      {MeshShape::Sphere, {0, 0.45f, 0}, {1.6f, 1.1f, 1.6f}, "Bush"},
-      {MeshShape::Sphere, {0.6f, 0.35f, 0.2f}, {1.0f, 0.8f, 1.0f}, "Bush"}};
-  static const std::vector<VegetationPart> snowBush = {
-      {MeshShape::Sphere, {0, 0.4f, 0}, {1.4f, 0.9f, 1.4f}, "SnowBush"}};
-  static const std::vector<VegetationPart> rock = {
-      {MeshShape::Sphere, {0, 0.25f, 0}, {1.6f, 1.0f, 1.3f}, "Rock"},
-      {MeshShape::Box, {0.5f, 0.2f, 0.3f}, {0.7f, 0.6f, 0.6f}, "Rock"}};
-  switch (kind) {
-    case K::Tree: return style == VegetationStyle::Snow ? snowTree : jungleTree;
-    case K::Bush: return style == VegetationStyle::Snow ? snowBush : jungleBush;
-    case K::Rock: return rock;
+const std::vector<VegetationPart>& Vegetation::partsOf(VegetationInstance::Kind kind) const {
+  static const std::vector<VegetationPart> none;
+  const VegetationPalette* palette = VegetationPalettes::global().find(style);
+  if (!palette) {
+    if (!unknownStyleReported_)
+      Log::line("Vegetation on \"" + object().path() + "\" has no palette named \"" + style + "\"; drawing nothing");
+    unknownStyleReported_ = true;
+    return none;
   }
-  return rock;
+  switch (kind) {
+    case VegetationInstance::Kind::Tree: return palette->tree;
+    case VegetationInstance::Kind::Bush: return palette->bush;
+    case VegetationInstance::Kind::Rock: return palette->rock;
+  }
+  return none;
 }
 
 const Terrain* Vegetation::ground() const {
@@ -82,24 +71,10 @@ void Vegetation::scatter() {
   }
 }
 
-void Vegetation::addTrunkColliders() {
-  World& w = world();
-  int n = 0;
-  for (const VegetationInstance& v : instances_) {
-    if (v.kind != VegetationInstance::Kind::Tree) continue;
-    SceneObject& trunk = w.create("Tree Trunk " + std::to_string(n++), &object());
-    trunk.tag = "Wall";
-    trunk.transform().setPosition(v.position);
-    auto& c = trunk.add<CapsuleCollider>();
-    c.radius = kTrunkRadius * v.scale;
-    c.height = kTrunkHeight * v.scale;
-    c.center = {0, c.height * 0.5f, 0};
-  }
-}
-
 void Vegetation::onCreated() {
   scatter();
-  if (trunkColliders) addTrunkColliders();
+  const SceneryBodies& bodies = SceneryBodies::global();
+  if (trunkColliders && bodies.addTrunkBodies) bodies.addTrunkBodies(*this);
 }
 
 }  // namespace mh

@@ -2,8 +2,11 @@
 // Trees, bushes and rocks scattered from a seed over a rectangle `area` centred on the object, set
 // on the ground of a terrain (the `terrain` object's, else one on this object or above it) and kept
 // `minSpacing` apart and out of the round `clearRadius` in the middle. The same seed always gives
-// the same scatter. Each tree trunk gets a capsule collider on a child object tagged "Wall", so it
-// stops projectiles and the follow camera. The renderer draws each kind instanced.
+// the same scatter. `style` names the palette the kinds are drawn with (see vegetation_palettes.h;
+// empty: the default one). With `trunkColliders` set, every tree trunk gets a body from whoever
+// installed SceneryBodies (the scenery physics module gives it a capsule collider on a child object
+// tagged "Wall", so it stops projectiles and the follow camera). The renderer draws each kind
+// instanced.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,14 +14,12 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/reflect.h"
-#include "engine/render/mesh.h"
+#include "engine/render/vegetation_palettes.h"
 
 namespace mh {
 
 class SceneObject;
 class Terrain;
-
-enum class VegetationStyle { Jungle, Snow };
 
 struct VegetationInstance {
   enum class Kind { Tree, Bush, Rock };
@@ -26,14 +27,6 @@ struct VegetationInstance {
   Vec3 position{0};  // world, on the ground
   float yaw = 0;     // degrees
   float scale = 1;
-};
-
-// One primitive of a kind's look, relative to an instance at scale 1.
-struct VegetationPart {
-  MeshShape shape;
-  Vec3 offset;
-  Vec3 size;
-  const char* material;
 };
 
 class Vegetation : public Component {
@@ -45,12 +38,14 @@ class Vegetation : public Component {
   int32_t rocks = 20;
   float minSpacing = 3;
   float clearRadius = 0;
-  VegetationStyle style = VegetationStyle::Jungle;
+  std::string style;
   bool trunkColliders = true;
   Handle<SceneObject> terrain;
 
   const std::vector<VegetationInstance>& instances() const { return instances_; }
-  static const std::vector<VegetationPart>& partsOf(VegetationInstance::Kind kind, VegetationStyle style);
+  // The primitives that draw an instance of the kind in this vegetation's palette; none when the
+  // style names no palette (said once in the log).
+  const std::vector<VegetationPart>& partsOf(VegetationInstance::Kind kind) const;
   // Trunk radius and height of a tree at scale 1.
   static constexpr float kTrunkRadius = 0.3f;
   static constexpr float kTrunkHeight = 4.0f;
@@ -74,10 +69,8 @@ class Vegetation : public Component {
  private:
   const Terrain* ground() const;
   void scatter();
-  void addTrunkColliders();
   std::vector<VegetationInstance> instances_;
+  mutable bool unknownStyleReported_ = false;
 };
 
 }  // namespace mh
-
-MH_ENUM_NAMES(mh::VegetationStyle, "Jungle", "Snow");

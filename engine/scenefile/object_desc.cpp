@@ -1,6 +1,7 @@
 #include "engine/scenefile/object_desc.h"
 
 #include <map>
+#include <string_view>
 
 namespace mh {
 namespace {
@@ -38,13 +39,26 @@ std::string readVec3(const Json& j, Vec3& out) {
 const char* const kObjectKeys[] = {"name", "tag", "active", "position", "rotation", "scale", "components", "children",
                                    "template"};
 
+// A file written by a content generator names the generator in this member at its top (the scene
+// object, or a template's root): a note for people, read past here. Anywhere else it is an
+// unknown key like any other.
+constexpr std::string_view kGeneratedNote = "generated";
+
+bool checkGeneratedNote(const Json& top, const SourceFile& file, std::string& error) {
+  auto note = top.find(kGeneratedNote);
+  if (note == top.end() || note->is_string()) return true;
+  return fail(error, file, "",
+              std::string(kGeneratedNote) + ": expected the generator's name, found " + describeJson(*note));
+}
+
 }  // namespace
 
 bool DescReader::readScene(const SourceFile& file, std::vector<ObjectDesc>& roots, std::string& error) {
   const Json& doc = file.json;
   if (!doc.is_object()) return fail(error, file, "", "a scene file holds an object {\"objects\": [...]}");
   for (auto& [key, v] : doc.items())
-    if (key != "objects") return fail(error, file, "", "unknown key \"" + key + "\"");
+    if (key != "objects" && key != kGeneratedNote) return fail(error, file, "", "unknown key \"" + key + "\"");
+  if (!checkGeneratedNote(doc, file, error)) return false;
   auto objects = doc.find("objects");
   if (objects == doc.end() || !objects->is_array())
     return fail(error, file, "", "a scene file needs an \"objects\" list");
@@ -96,8 +110,10 @@ bool DescReader::readObject(const Json& desc, const Where& parent, int depth, Ob
 
 bool DescReader::apply(const Json& desc, const Where& at, ObjectDesc& out, std::string& error) {
   const SourceFile& file = *at.file;
+  const bool fileTop = &desc == &file.json;  // a template's root, where a generator note may stand
+  if (fileTop && !checkGeneratedNote(desc, file, error)) return false;
   for (auto& [key, v] : desc.items()) {
-    bool known = false;
+    bool known = fileTop && key == kGeneratedNote;
     for (const char* k : kObjectKeys) known = known || key == k;
     if (!known) return fail(error, file, at.path, "unknown key \"" + key + "\"");
   }

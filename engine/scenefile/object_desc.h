@@ -12,7 +12,7 @@
 
 namespace mh {
 
-// A parsed file, named as messages name it ("scenes/Jungle.json").
+// A parsed file, named as messages name it ("scenes/Harbour.json").
 struct SourceFile {
   std::string label;
   Json json;

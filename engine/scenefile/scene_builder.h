@@ -3,7 +3,7 @@
 //
 //   SceneBuilder b(world);
 //   b.object("HUD/EnemyBar").tag("Enemy").add<HealthBar>().max = 10;
-//   b.object("Lion").add("Follower", R"({"target": "HUD/EnemyBar"})");
+//   b.object("Hero").add("Follower", R"({"target": "HUD/EnemyBar"})");
 //   ASSERT_TRUE(b.finish(&error)) << error;
 //
 // Like a loaded file, nothing wakes (no onCreated/onEnabled) until finish(), and a finish that

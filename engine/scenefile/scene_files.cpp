@@ -19,7 +19,7 @@ namespace {
 // No real scene comes near this; a bigger file is a mistake, not content.
 constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
-// Templates are cached by their normal form, so "templates/./deer.json" is "templates/deer.json".
+// Templates are cached by their normal form, so "templates/./crate.json" is "templates/crate.json".
 std::string normalName(std::string_view path) {
   return std::filesystem::path(std::string(path)).lexically_normal().generic_string();
 }

@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 
 namespace mh::game {
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
+#include "game/combat/animal_brain.h"
 #include "game/combat/bullet_status.h"
 #include "game/combat/creature_helpers.h"
 #include "game/combat/status.h"
@@ -12,42 +13,27 @@
 
 namespace mh::game {
 
-namespace {
-constexpr int kHurtLayer = 10;
-}
-
 StatusC* AIfriendC::status() const { return object().get<StatusC>(); }
 
 void AIfriendC::onFirstFrame() {
-  object().tag = "Ally";
-  if (!mainModel) mainModel = &object();
+  startBrain(*this, "Ally", rig());
   if (SceneObject* named = world().find("Master")) master = named;
   if (!master) Log::line("Please Assign It's Master first");
-  StatusC* s = status();
-  if (s) s->mainModel = mainModel;
   if (!attackPoint) attackPoint = &object();
-  if (s) s->useMecanim = useMecanim;
   continueAttack = int(attackAnimation.size());
-  if (s) {
+  if (StatusC* s = bindStatus(*this, rig())) {
     atk = s->atk;
     mag = s->matk;
   }
   followState = AIStatef::FollowMaster;
-  if (!useMecanim) {
-    if (ClipAnimation* clips = clipsOf(mainModel); clips && !movingAnimation.empty())
-      clips->play(movingAnimation.name);
-    putClipOnLayer(mainModel, hurtAnimation, kHurtLayer);
-  } else {
-    if (!animator) animator = mainModel->get<Animator>();
-    setAnimatorBool(animator, "run", true);
-  }
+  startClips(rig(), movingAnimation, hurtAnimation);
+  if (useMecanim) setAnimatorBool(animator, "run", true);
   if (SceneObject* m = master.get()) {
     Collider* own = object().get<Collider>();
     Collider* theirs = m->get<Collider>();
     if (own && theirs) world().system<Physics>().ignoreCollision(*own, *theirs);
   }
-  mover_ = object().get<CharacterMover>();
-  if (!mover_) Log::line("AIfriendC on " + object().path() + " has no character mover and stays where it is");
+  mover_ = findMover(*this, "AIfriendC");
 }
 
 void AIfriendC::onFrame() {
@@ -66,7 +52,7 @@ void AIfriendC::onFrame() {
     return;
   }
   if (freeze || GlobalConditionC::freezeAll) return;
-  if (useMecanim) setAnimatorBool(animator, "hurt", flinch);
+  showHurt(rig(), flinch);
   if (flinch) {
     cancelAttack = true;
     if (mover) mover->simpleMove(-transform().forward() * kLungeSpeed);
@@ -172,33 +158,14 @@ float AIfriendC::distanceToMaster() const {
   return m ? mh::distance(transform().position(), m->transform().position()) : 0.0f;
 }
 
-void AIfriendC::run() {
-  if (useMecanim)
-    setAnimatorBool(animator, "run", true);
-  else
-    crossFadeClip(mainModel, movingAnimation);
-}
+void AIfriendC::run() { playLocomotion(rig(), true, movingAnimation, idleAnimation); }
 
-void AIfriendC::idlePose() {
-  if (useMecanim)
-    setAnimatorBool(animator, "run", false);
-  else
-    crossFadeClip(mainModel, idleAnimation);
-}
+void AIfriendC::idlePose() { playLocomotion(rig(), false, movingAnimation, idleAnimation); }
 
 void AIfriendC::FindClosest() {
-  const Vec3 own = transform().position();
-  SceneObject* closest = nullptr;
-  float best = 0;
-  for (SceneObject* o : world().findAllWithTag("Enemy")) {
-    const Vec3 d = o->transform().position() - own;
-    const float d2 = glm::dot(d, d);
-    if (!closest || d2 < best) {
-      closest = o;
-      best = d2;
-    }
-  }
-  if (closest) followTarget = closest;
+  NearestTagged nearest(transform().position(), "Enemy");
+  for (SceneObject* o : world().findAllWithTag("Enemy")) nearest.offer(o);
+  if (SceneObject* closest = nearest.nearest()) followTarget = closest;
 }
 
 Vec3 AIfriendC::GetDestination() const {
@@ -226,10 +193,7 @@ Sequence AIfriendC::Attack() {
     faceLevel(transform(), followTarget->transform().position());
     // continueAttack may be set higher than there are clips; the extra hits play none.
     const ClipRef clip = size_t(c) < attackAnimation.size() ? attackAnimation[size_t(c)] : ClipRef{};
-    if (useMecanim)
-      playAnimatorState(animator, clip);
-    else
-      playClipNow(mainModel, clip);
+    playAction(rig(), clip);
     if (SceneObject* effect = castEffect.get()) effect->setActive(true);
 
     co_await seconds(attackCast);
@@ -280,10 +244,7 @@ void AIfriendC::Flinch(Vec3) {
   cancelAttack = true;
   if (SceneObject* target = followTarget.get()) faceLevel(transform(), target->transform().position());
   KnockBack();
-  if (!useMecanim) {
-    playClipNow(mainModel, hurtAnimation);
-    crossFadeClip(mainModel, movingAnimation);
-  }
+  playFlinch(rig(), hurtAnimation, movingAnimation);
   followState = AIStatef::Moving;
 }
 

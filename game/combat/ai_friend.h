@@ -10,6 +10,7 @@
 #include "engine/core/reflect.h"
 #include "engine/core/sequence.h"
 #include "engine/physics/character_mover.h"
+#include "game/combat/animal_brain.h"
 
 namespace mh::game {
 
@@ -98,6 +99,7 @@ class AIfriendC : public Component {
   }
 
  private:
+  BrainRig rig() { return {useMecanim, animator, mainModel}; }
   StatusC* status() const;
   void run();
   void idlePose();

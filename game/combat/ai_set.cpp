@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
+#include "game/combat/animal_brain.h"
 #include "game/combat/bullet_status.h"
 #include "game/combat/creature_helpers.h"
 #include "game/combat/status.h"
@@ -15,12 +16,6 @@ namespace mh::game {
 namespace {
 constexpr float kLostSightAfterStart = 30.0f;
 constexpr float kHurtSearchMargin = 3.0f;
-constexpr int kHurtLayer = 10;
-
-float squaredDistance(Vec3 a, Vec3 b) {
-  const Vec3 d = a - b;
-  return glm::dot(d, d);
-}
 }  // namespace
 
 StatusC* AIsetC::status() const { return object().get<StatusC>(); }
@@ -36,27 +31,18 @@ Transform& AIsetC::attackTransform() const {
 }
 
 void AIsetC::onFirstFrame() {
-  object().tag = "Enemy";
+  startBrain(*this, "Enemy", rig());
   if (!attackPoint) attackPoint = &object();
-  if (!mainModel) mainModel = &object();
-  if (StatusC* s = status()) {
-    s->useMecanim = useMecanim;
-    s->mainModel = mainModel;
+  if (StatusC* s = bindStatus(*this, rig())) {
     atk = s->atk;
     matk = s->matk;
   } else {
     Log::line("AIsetC on " + object().path() + " has no character status");
   }
   followState = AIState::Idle;
-  if (!useMecanim) {
-    if (ClipAnimation* clips = clipsOf(mainModel); clips && !idleAnimation.empty()) clips->play(idleAnimation.name);
-    putClipOnLayer(mainModel, hurtAnimation, kHurtLayer);
-  } else if (!animator) {
-    animator = mainModel->get<Animator>();
-  }
+  startClips(rig(), idleAnimation, hurtAnimation);
   lostSight = kLostSightAfterStart;
-  mover_ = object().get<CharacterMover>();
-  if (!mover_) Log::line("AIsetC on " + object().path() + " has no character mover and stays where it is");
+  mover_ = findMover(*this, "AIsetC");
 }
 
 void AIsetC::FindClosestEnemy() {
@@ -64,37 +50,18 @@ void AIsetC::FindClosestEnemy() {
   if (hurt()) r += lostSight + kHurtSearchMargin;
   const Vec3 own = transform().position();
   world().system<Physics>().overlapSphere(own, r, nearby_);
-  SceneObject* closest = nullptr;
-  float best = 0;
-  for (Collider* c : nearby_) {
-    SceneObject& o = c->object();
-    if (o.tag != "Player" && o.tag != "Ally") continue;
-    const float d = squaredDistance(o.transform().position(), own);
-    if (!closest || d < best) {
-      closest = &o;
-      best = d;
-    }
-  }
-  if (closest) followTarget = closest;
+  NearestTagged nearest(own, "Player", "Ally");
+  for (Collider* c : nearby_) nearest.offer(&c->object());
+  if (SceneObject* closest = nearest.nearest()) followTarget = closest;
 }
 
 void AIsetC::FindClosest() {
   gos.clear();
   for (SceneObject* o : world().findAllWithTag("Player")) gos.emplace_back(o);
   for (SceneObject* o : world().findAllWithTag("Ally")) gos.emplace_back(o);
-  const Vec3 own = transform().position();
-  SceneObject* closest = nullptr;
-  float best = 0;
-  for (const Handle<SceneObject>& h : gos) {
-    SceneObject* o = h.get();
-    if (!o) continue;
-    const float d = squaredDistance(o->transform().position(), own);
-    if (!closest || d < best) {
-      closest = o;
-      best = d;
-    }
-  }
-  followTarget = closest;
+  NearestTagged nearest(transform().position(), "Player", "Ally");
+  for (const Handle<SceneObject>& h : gos) nearest.offer(h.get());
+  followTarget = nearest.nearest();
 }
 
 Vec3 AIsetC::GetDestination() const {
@@ -105,7 +72,7 @@ Vec3 AIsetC::GetDestination() const {
 
 void AIsetC::onFrame() {
   FindClosestEnemy();
-  if (useMecanim) setAnimatorBool(animator, "hurt", flinch);
+  showHurt(rig(), flinch);
   if (flinch || freeze) return;
   if (GlobalConditionC::freezeAll) {
     goIdle();
@@ -157,19 +124,9 @@ void AIsetC::goIdle() {
   playIdle();
 }
 
-void AIsetC::playIdle() {
-  if (useMecanim)
-    setAnimatorBool(animator, "run", false);
-  else
-    crossFadeClip(mainModel, idleAnimation);
-}
+void AIsetC::playIdle() { playLocomotion(rig(), false, movingAnimation, idleAnimation); }
 
-void AIsetC::playMoving() {
-  if (useMecanim)
-    setAnimatorBool(animator, "run", true);
-  else
-    crossFadeClip(mainModel, movingAnimation);
-}
+void AIsetC::playMoving() { playLocomotion(rig(), true, movingAnimation, idleAnimation); }
 
 void AIsetC::aimAt(const SceneObject& target) {
   Transform& point = attackTransform();
@@ -192,10 +149,7 @@ Sequence AIsetC::Attack() {
   if (flinch || freeze || attacking) co_return;
   freeze = true;
   attacking = true;
-  if (useMecanim)
-    playAnimatorState(animator, attackAnimation);
-  else
-    playClipNow(mainModel, attackAnimation);
+  playAction(rig(), attackAnimation);
   if (SceneObject* target = followTarget.get(); target && aimAtTarget) aimAt(*target);
 
   co_await seconds(attackCast);
@@ -234,10 +188,7 @@ void AIsetC::Flinch(Vec3) {
   if (SceneObject* target = followTarget.get()) faceLevel(transform(), target->transform().position());
   knock = -transform().forward();
   Stagger();
-  if (!useMecanim) {
-    playClipNow(mainModel, hurtAnimation);
-    crossFadeClip(mainModel, movingAnimation);
-  }
+  playFlinch(rig(), hurtAnimation, movingAnimation);
   followState = AIState::Moving;
 }
 
@@ -262,10 +213,7 @@ Sequence AIsetC::UseSkill(TemplateRef skill, float castTime, float delay, std::s
   }
   freeze = true;
   castSkill = true;
-  if (useMecanim)
-    playAnimatorState(animator, ClipRef{anim});
-  else
-    playClipNow(mainModel, ClipRef{anim});
+  playAction(rig(), ClipRef{anim});
   if (SceneObject* target = followTarget.get(); target && aimAtTarget) aimAt(*target);
 
   co_await seconds(castTime);

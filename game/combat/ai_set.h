@@ -12,6 +12,7 @@
 #include "engine/core/reflect.h"
 #include "engine/core/sequence.h"
 #include "engine/physics/character_mover.h"
+#include "game/combat/animal_brain.h"
 
 namespace mh {
 class Collider;
@@ -97,6 +98,7 @@ class AIsetC : public Component {
   }
 
  private:
+  BrainRig rig() { return {useMecanim, animator, mainModel}; }
   StatusC* status() const;
   bool hurt() const;
   void goIdle();

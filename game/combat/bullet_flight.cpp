@@ -6,9 +6,6 @@
 
 namespace mh::game {
 
-namespace {
-
-// What every flight does as it starts: take the carrier's effect and leave the body to the flight.
 void prepareFlight(Component& flight, TemplateRef& hitEffect) {
   if (auto* carrier = flight.object().get<BulletStatusC>()) hitEffect = carrier->hitEffect;
   if (auto* body = flight.object().get<Rigidbody>()) body->isKinematic = true;
@@ -26,38 +23,6 @@ void hitWall(Component& flight, const TemplateRef& hitEffect) {
   if (auto* carrier = flight.object().get<BulletStatusC>())
     if (carrier->bombHitSetting.enable) carrier->ExplosionDamage();
   world.remove(flight.object());
-}
-
-}  // namespace
-
-void BulletShotC::onFirstFrame() {
-  prepareFlight(*this, hitEffect);
-  world().remove(object(), duration);
-}
-
-void BulletShotC::onFrame() { fly(*this, relativeDirection, Speed); }
-
-void BulletShotC::onTriggerEntered(const Contact& contact) {
-  if (contact.other->tag == "Wall") hitWall(*this, hitEffect);
-}
-
-void DelayBulletMove::onFirstFrame() {
-  prepareFlight(*this, hitEffect);
-  Launch();
-}
-
-Sequence DelayBulletMove::Launch() {
-  co_await seconds(delay);
-  moving = true;
-  world().remove(object(), duration);
-}
-
-void DelayBulletMove::onFrame() {
-  if (moving) fly(*this, relativeDirection, speed);
-}
-
-void DelayBulletMove::onTriggerEntered(const Contact& contact) {
-  if (contact.other->tag == "Wall") hitWall(*this, hitEffect);
 }
 
 }  // namespace mh::game

@@ -10,9 +10,9 @@
 #include "engine/physics/physics.h"
 #include "game/combat/damage_popup.h"
 #include "game/combat/enemy_health_display.h"
+#include "game/combat/level_reports.h"
 #include "game/combat/registered_peers.h"
 #include "game/combat/status.h"
-#include "game/level-play/game_controller.h"
 
 namespace mh::game {
 
@@ -80,10 +80,7 @@ void BulletStatusC::playerHit(SceneObject& target) {
   if (bombHitSetting.enable) ExplosionDamage();
   drain("+ ");
   // Without a level controller in the scene there is nobody to show the enemy bar.
-  if (GameCntroller* controller = GameCntroller::ins.get()) {
-    controller->MyEnemy = &target;
-    controller->OnEnemyHit();
-  }
+  if (LevelReports* level = LevelReports::listener()) level->enemyHit(target);
   if (!penetrate) world().remove(object());
 }
 

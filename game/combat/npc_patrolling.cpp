@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/combat/animal_brain.h"
 #include "game/combat/creature_helpers.h"
 #include "game/events/global_condition.h"
 
@@ -19,16 +20,13 @@ constexpr float kPlayerSearchInterval = 1.0f;
 }  // namespace
 
 void NPCPatrollingC::onFirstFrame() {
-  object().tag = "Enemy";
-  if (!mainModel) mainModel = &object();
-  if (useMecanim && !animator) animator = mainModel->get<Animator>();
+  startBrain(*this, "Enemy", rig());
   lookForPlayer(kPlayerSearchInterval);
   myWay = GetNameWay.empty() ? nullptr : world().find(GetNameWay);
   waypoints.clear();
   if (SceneObject* group = myWay.get())
     for (SceneObject* point : group->children()) waypoints.emplace_back(point);
-  mover_ = object().get<CharacterMover>();
-  if (!mover_) Log::line("NPCPatrollingC on " + object().path() + " has no character mover and stays where it is");
+  mover_ = findMover(*this, "NPCPatrollingC");
 }
 
 void NPCPatrollingC::onFrame() {
@@ -122,20 +120,12 @@ void NPCPatrollingC::endOrContinue(float dt) {
 }
 
 void NPCPatrollingC::goIdle() {
-  if (useMecanim)
-    setAnimatorBool(animator, "run", false);
-  else
-    crossFadeClip(mainModel, idleAnimation);
+  playLocomotion(rig(), false, movingAnimation, idleAnimation);
   wait = 0;
   state = 0;
 }
 
-void NPCPatrollingC::startMoving() {
-  if (useMecanim)
-    setAnimatorBool(animator, "run", true);
-  else
-    crossFadeClip(mainModel, movingAnimation);
-}
+void NPCPatrollingC::startMoving() { playLocomotion(rig(), true, movingAnimation, idleAnimation); }
 
 void NPCPatrollingC::RandomTurning() {
   const Vec3 angles = transform().eulerAngles();
@@ -157,6 +147,7 @@ void NPCPatrollingC::WaypointStep() {
   if (waypoints.empty()) return;
   if (step < 0 || step >= int(waypoints.size())) step = 0;  // a step configured past the end
   headToPoint = waypoints[size_t(step)];
+  // The walk or run clip comes with the lion's distance (ss); only the animator is told here.
   if (useMecanim) setAnimatorBool(animator, "run", true);
   wait = 0;
   state = 2;

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
 #include "engine/physics/character_mover.h"
+#include "game/combat/animal_brain.h"
 
 namespace mh::game {
 
@@ -76,6 +77,7 @@ class NPCPatrollingC : public Component {
   }
 
  private:
+  BrainRig rig() { return {useMecanim, animator, mainModel}; }
   void playerDistance();
   void goIdle();
   void startMoving();

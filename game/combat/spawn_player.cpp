@@ -7,7 +7,7 @@
 #include "game/combat/attack_trigger.h"
 #include "game/combat/registered_peers.h"
 #include "game/combat/status.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 
 namespace mh::game {
 

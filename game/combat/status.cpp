@@ -5,10 +5,12 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
-#include "game/combat/framework_records.h"
+#include "game/combat/inventory.h"
+#include "game/combat/level_reports.h"
+#include "game/combat/quest_stat.h"
+#include "game/combat/skill_window.h"
 #include "game/events/global_condition.h"
-#include "game/level-play/game_controller.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 
 namespace mh::game {
 
@@ -54,8 +56,8 @@ void StatusC::Death() {
   SceneObject& self = object();
   if (!sendMsgWhenDead.empty()) self.send(sendMsgWhenDead);
   if (self.tag == "Player") {
-    if (GameCntroller* controller = GameCntroller::ins.get())
-      controller->CanLevelFail(true);
+    if (LevelReports* level = LevelReports::listener())
+      level->lionDied();
     else
       Log::line("The player died with no level controller in the scene; nothing fails");
   }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/world.h"
-#include "game/level-play/game_controller.h"
+#include "game/level-play/game_cntroller.h"
 
 namespace mh::game {
 

@@ -4,8 +4,8 @@
 #include "engine/minimap/minimap_marker.h"
 #include "engine/prefs/prefs.h"
 #include "game/combat/status.h"
-#include "game/level-play/game_controller.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
+#include "game/level-play/game_cntroller.h"
 
 namespace mh::game {
 

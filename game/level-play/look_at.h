@@ -1,26 +1,13 @@
 #pragma once
-// Arrow and LookAt: keep their object's forward axis pointed at a target, world up as up (a HUD
-// arrow towards the next goal, a marker that faces the camera).
+// LookAt: keeps its object's forward axis pointed at a target, world up as up (a marker that faces
+// the camera). Arrow turns the same way.
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
 
 namespace mh::game {
 
+// Points `self`'s forward axis at `target`, world up as up; nothing when the target is gone.
 void faceTarget(Component& self, const Handle<SceneObject>& target);
-
-class Arrow : public Component {
- public:
-  static inline Handle<Arrow> ins;
-  Handle<SceneObject> Target;
-
-  void onCreated() override {
-    if (!ins) ins = this;
-  }
-  void onFrame() override { faceTarget(*this, Target); }
-
-  template <class D>
-  static void describe(D& d) { d.field("Target", &Arrow::Target); }
-};
 
 class LookAt : public Component {
  public:

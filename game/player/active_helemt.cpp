@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 
 namespace mh::game {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/touch_button.h"
 #include "game/combat/bullet_status.h"
-#include "game/level-play/game_controller.h"
+#include "game/level-play/game_cntroller.h"
 #include "game/player/my_animations.h"
 
 namespace mh::game {

@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
 #include "game/combat/status.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 #include "game/player/my_player_controll.h"
 #include "game/player/per_lion.h"
 

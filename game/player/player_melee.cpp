@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
 #include "game/combat/bullet_status.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 #include "game/player/per_lion.h"
 
 namespace mh::game {

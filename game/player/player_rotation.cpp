@@ -5,13 +5,6 @@
 
 namespace mh::game {
 
-void MyPlayerRotation::onFrame() {
-  const float swipe = world().system<Input>().axis("Mouse X");
-  const float dt = world().time().deltaTime;
-  if (swipe < 0) transform().rotate(Vec3(0, -kTurnRate * dt, 0));
-  if (swipe > 0) transform().rotate(Vec3(0, kTurnRate * dt, 0));
-}
-
 void PlayerRotationC::onFrame() {
   const Input& in = world().system<Input>();
   const SceneObject* pivot = target.get();

@@ -1,20 +1,10 @@
 #pragma once
-// Swipe-to-turn for a lion on display. MyPlayerRotation turns its object in place with the swipe
-// axis; PlayerRotationC orbits its object around a pivot while the pointer is held and dragged.
+// Drag-to-turn for a lion on display: orbits its object around a pivot while the pointer is held
+// and dragged.
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
 
 namespace mh::game {
-
-class MyPlayerRotation : public Component {
- public:
-  static constexpr float kTurnRate = 100.0f;  // degrees per second, either way
-
-  void onFrame() override;
-
-  template <class D>
-  static void describe(D&) {}
-};
 
 class PlayerRotationC : public Component {
  public:

@@ -4,7 +4,9 @@
 #include "game/player/arpg_camera.h"
 #include "game/player/idle_player.h"
 #include "game/player/my_animations.h"
+#include "game/player/my_player.h"
 #include "game/player/my_player_controll.h"
+#include "game/player/my_player_rotation.h"
 #include "game/player/player_attributes.h"
 #include "game/player/player_health_bar.h"
 #include "game/player/player_melee.h"
@@ -14,17 +16,17 @@ namespace mh::game {
 
 void registerPlayerTypes() {
   auto& types = TypeRegistry::global();
-  types.add<MyPlayerControll>("MyPlayerControll");
-  types.add<MyAnimations>("MyAnimations");
+  types.add<ARPGcameraC>("ARPGcameraC");
+  types.add<ActiveHelemtC>("ActiveHelemtC");
   types.add<IdlePlayerC>("IdlePlayerC");
+  types.add<MyAnimations>("MyAnimations");
+  types.add<MyPlayer>("MyPlayer");
+  types.add<MyPlayerControll>("MyPlayerControll");
   types.add<MyPlayerRotation>("MyPlayerRotation");
-  types.add<PlayerRotationC>("PlayerRotationC");
+  types.add<PlayerAttributes>("PlayerAttributes");
   types.add<PlayerHealthBar>("PlayerHealthBar");
   types.add<PlayerMelee>("PlayerMelee");
-  types.add<ActiveHelemtC>("ActiveHelemtC");
-  types.add<PlayerAttributes>("PlayerAttributes");
-  types.add<MyPlayer>("MyPlayer");
-  types.add<ARPGcameraC>("ARPGcameraC");
+  types.add<PlayerRotationC>("PlayerRotationC");
 }
 
 }  // namespace mh::game

@@ -1,5 +1,6 @@
 #pragma once
-// A world whose audio plays into a recording back end, with helpers to put sources in it.
+// A world whose audio plays into a recording back end, with helpers to put sources in it. The
+// sources play the game's clips ("bite", "howl", "music", ...), so the game's art is registered.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
@@ -7,12 +8,14 @@
 #include "engine/audio/null_backend.h"
 #include "engine/audio/register.h"
 #include "engine/core/world.h"
+#include "game/art/register.h"
 
 namespace mh::test {
 
 class AudioTest : public ::testing::Test {
  protected:
   AudioTest() {
+    art::registerGameArt();  // before the world's audio starts with the standard clips
     registerAudioTypes();
     auto backend = std::make_unique<NullAudioBackend>();
     played = backend.get();

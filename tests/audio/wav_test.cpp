@@ -134,6 +134,7 @@ TEST(Wav, MalformedFilesGiveAClearErrorAndNoClip) {
 }
 
 TEST(Wav, SoundFilesReplaceAndAddClipsByNameAndBrokenOnesAreSkipped) {
+  art::registerGameArt();  // the built-in "bite" and "hit" the files replace or leave
   TempDir dir;
   auto write = [&](const std::string& name, const Bytes& bytes) {
     std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

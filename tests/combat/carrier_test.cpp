@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "game/level-play/game_controller.h"
+#include "game/level-play/game_cntroller.h"
 #include "tests/combat/combat_fixture.h"
 
 namespace mh::test {

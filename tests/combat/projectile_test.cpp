@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigidbody.h"
-#include "game/combat/attack_parts.h"
-#include "game/combat/bullet_flight.h"
+#include "game/combat/auto_add_force.h"
+#include "game/combat/auto_set_rotation.h"
+#include "game/combat/bullet_child_get_damage.h"
 #include "game/combat/bullet_set_parent.h"
-#include "game/combat/hazards.h"
+#include "game/combat/bullet_shot.h"
+#include "game/combat/damage_area.h"
+#include "game/combat/delay_bullet_move.h"
+#include "game/combat/destroy_object.h"
+#include "game/combat/ignore_player_collision.h"
 #include "game/events/global_condition.h"
 #include "tests/combat/combat_fixture.h"
 

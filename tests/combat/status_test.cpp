@@ -3,10 +3,11 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
-#include "game/combat/framework_records.h"
+#include "game/combat/inventory.h"
+#include "game/combat/skill_window.h"
 #include "game/combat/status.h"
 #include "game/events/global_condition.h"
-#include "game/level-play/game_controller.h"
+#include "game/level-play/game_cntroller.h"
 #include "game/register.h"
 #include "tests/support/test_support.h"
 
@@ -101,6 +102,13 @@ TEST_F(StatusTest, PlayerDeathFailsTheLevelOrOnlyLogsWithoutAController) {
   ASSERT_EQ(game::GameCntroller::ins.get(), &controller);
   character("Player", "Lion").OnDamage(1000, 0);
   EXPECT_TRUE(controller.levelCompleted);
+
+  // A controller that is gone hears no more deaths: the next one only logs.
+  world.remove(controller.object());
+  world.step(0.1f);
+  LogCapture log;
+  character("Player", "Lion").OnDamage(1000, 0);
+  EXPECT_TRUE(log.contains("no level controller"));
 }
 
 TEST_F(StatusTest, MessageWhenDeadReachesTheCharactersOwnComponents) {

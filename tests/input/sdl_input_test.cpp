@@ -187,5 +187,53 @@ TEST_F(SdlInputTest, FingersBecomeTouchesInPixels) {
   EXPECT_TRUE(in.touches()[0].released);
 }
 
+// The pad's buttons drive whatever Input binds them to: the engine's own, and a game's bindings,
+// which reach every Input made after they were added; an unbound button does nothing.
+TEST(SdlPadBindings, PadButtonsDriveTheirBoundButtonsAndAddedBindingsReachNewInputs) {
+  World before;
+  Input& old = before.system<Input>();
+  static const bool added = [] {
+    Input::addDefaultBindings([](Input& in) {
+      in.bindPadButton("y", "Wave");
+      in.bindPadButton("back", "Wave");
+      in.bindPadButton("back", "Menu");  // one pad button, two actions
+      in.bindKeyToButton("z", "Wave");
+    });
+    return true;
+  }();
+  (void)added;
+  EXPECT_TRUE(old.padButtonBindings("y").empty()) << "an Input made earlier keeps what it started with";
+
+  World world;
+  Input& in = world.system<Input>();
+  SdlInput sdl{in};
+  EXPECT_EQ(in.padButtonBindings("a"), std::vector<std::string>{"Jump"});
+  const std::pair<SDL_GameControllerButton, std::vector<const char*>> cases[] = {
+      {SDL_CONTROLLER_BUTTON_A, {"Jump"}},          {SDL_CONTROLLER_BUTTON_B, {"Fire2"}},
+      {SDL_CONTROLLER_BUTTON_X, {"Fire1"}},         {SDL_CONTROLLER_BUTTON_Y, {"Wave"}},
+      {SDL_CONTROLLER_BUTTON_START, {"Pause"}},     {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {"Boost"}},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {"Boost"}}, {SDL_CONTROLLER_BUTTON_BACK, {"Wave", "Menu"}},
+  };
+  for (const auto& [button, actions] : cases) {
+    SCOPED_TRACE(int(button));
+    sdl.handle(padButton(1, button, true));
+    world.step(1.0f / 60);
+    for (const char* action : actions) EXPECT_TRUE(in.buttonDown(action)) << action;
+    sdl.handle(padButton(1, button, false));
+    world.step(1.0f / 60);
+    for (const char* action : actions) EXPECT_TRUE(in.buttonUp(action)) << action;
+  }
+  sdl.handle(padButton(1, SDL_CONTROLLER_BUTTON_LEFTSTICK, true));  // bound to nothing
+  world.step(1.0f / 60);
+  for (const char* action : {"Jump", "Fire1", "Fire2", "Wave", "Menu", "Boost", "Pause"})
+    EXPECT_FALSE(in.button(action)) << action;
+
+  in.pressKey("z");
+  world.step(1.0f / 60);
+  EXPECT_TRUE(in.buttonDown("Wave"));
+  in.clearBindings();
+  EXPECT_TRUE(in.padButtonBindings("y").empty());
+}
+
 }  // namespace
 }  // namespace mh::test

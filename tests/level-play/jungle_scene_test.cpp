@@ -6,7 +6,7 @@
 #include "engine/scenefile/scene_files.h"
 #include "engine/ui/inspect.h"
 #include "game/combat/status.h"
-#include "game/level-play/game_controller.h"
+#include "game/level-play/game_cntroller.h"
 #include "game/level-play/level_manager.h"
 #include "game/register.h"
 #include "tests/support/test_support.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/combat/status.h"
-#include "game/level-play/game_controller.h"
+#include "game/level-play/game_cntroller.h"
 #include "game/level-play/game_timer.h"
 #include "game/level-play/level_manager.h"
 #include "tests/support/test_support.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/touch_button.h"
 #include "game/combat/bullet_status.h"
-#include "game/level-play/game_controller.h"
+#include "game/level-play/game_cntroller.h"
 #include "tests/player/lion_fixture.h"
 
 namespace mh::test {

@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/player/idle_player.h"
+#include "game/player/my_player_rotation.h"
 #include "game/player/player_rotation.h"
 #include "tests/player/lion_fixture.h"
 

@@ -4,6 +4,7 @@
 #include "engine/ui/slider.h"
 #include "game/combat/bullet_status.h"
 #include "game/player/active_helemt.h"
+#include "game/player/my_player.h"
 #include "game/player/player_attributes.h"
 #include "game/player/player_health_bar.h"
 #include "game/player/player_melee.h"

@@ -8,7 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_store.h"
-#include "game/level-play/keys.h"
+#include "game/keys/keys.h"
 #include "tests/support/test_support.h"
 
 namespace mh::test {

@@ -9,12 +9,12 @@
 
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
-#include "engine/render/demo_scene.h"
 #include "engine/render/png.h"
-#include "engine/render/register.h"
 #include "engine/minimap/minimap_display.h"
 #include "engine/scenefile/scene_files.h"
 #include "engine/ui/ui.h"
+#include "game/art/render_demo_director.h"
+#include "game/art/render_demo_scene.h"
 #include "game/register.h"
 #include "tests/support/test_support.h"
 
@@ -76,7 +76,7 @@ struct Layout {
 };
 
 Layout demoLayout() {
-  registerRenderTypes();
+  game::registerAllTypes();
   World world;
   addRenderDemoScene(world);
   EXPECT_TRUE(world.loadSceneNow("RenderDemo"));

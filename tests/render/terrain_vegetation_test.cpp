@@ -4,11 +4,18 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/terrain_collider.h"
+#include "engine/render/materials.h"
+#include "engine/render/scene_snapshot.h"
 #include "engine/render/terrain.h"
 #include "engine/render/vegetation.h"
+#include "engine/render/vegetation_palettes.h"
+#include "engine/scenery_physics/scenery_colliders.h"
 
 namespace mh {
 namespace {
+
+// The terrain and trunk colliders come from the scenery physics bridge, as in the game.
+[[maybe_unused]] const bool kCollidersInstalled = (installSceneryColliders(), true);
 
 TEST(TerrainGenerator, RepeatsForASeedAndKeepsTheMiddleFlat) {
   const auto a = generateHeights(5, 33, 33, 2, 8, 0.05f, 10);
@@ -134,6 +141,52 @@ TEST(Vegetation, GivesEveryTrunkAWallCollider) {
     ASSERT_NE(c, nullptr);
     EXPECT_FLOAT_EQ(c->radius, Vegetation::kTrunkRadius * trees[i]->scale);
     EXPECT_FLOAT_EQ(c->center.y, c->height * 0.5f);  // standing on the ground, not sunk into it
+  }
+}
+
+// Two palettes with one-part kinds, so a drawn part tells which palette drew it.
+void addTestPalettes() {
+  auto palette = [](const char* material, Color colour) {
+    VegetationPalette p;
+    p.tree = {{MeshShape::Cylinder, {0, 2, 0}, {0.6f, 4, 0.6f}, material}};
+    p.bush = {{MeshShape::Sphere, {0, 0.5f, 0}, {1, 1, 1}, material}};
+    p.rock = {{MeshShape::Box, {0, 0.3f, 0}, {1, 0.6f, 1}, material}};
+    p.materials = {{material, colour, ""}};
+    return p;
+  };
+  VegetationPalettes& all = VegetationPalettes::global();
+  all.add("TestPlain", palette("TestPlainWood", {0.2f, 0.4f, 0.6f, 1}));
+  all.add("TestFrost", palette("TestFrostWood", {0.9f, 0.9f, 1, 1}));
+  all.setDefault("TestPlain");
+}
+
+TEST(Vegetation, DrawsInThePaletteItsStyleNamesAndTheDefaultOneWithoutAStyle) {
+  addTestPalettes();
+  struct Case {
+    std::string style;
+    const char* material;  // of every drawn part, or null: nothing drawn
+    bool logged;
+  };
+  const Case cases[] = {{"", "TestPlainWood", false}, {"TestFrost", "TestFrostWood", false}, {"Swamp", nullptr, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    LogCapture log;
+    Scatter s(3);
+    s.plants->style = c.style;
+    const SceneSnapshot snap = snapshotScene(s.world, 1);
+    const Material* m = s.world.system<Materials>().find("TestFrostWood");
+    ASSERT_NE(m, nullptr);  // every palette's materials are there for a scene to change
+    EXPECT_EQ(m->color, (Color{0.9f, 0.9f, 1, 1}));
+    size_t plants = 0;
+    for (const DrawItem& d : snap.items) {
+      if (d.source != &s.plants->object()) continue;
+      ++plants;
+      ASSERT_NE(c.material, nullptr);
+      const Color want = s.world.system<Materials>().find(c.material)->color;
+      EXPECT_EQ(d.color, want);
+    }
+    EXPECT_EQ(plants, c.material ? s.plants->instances().size() : 0u);
+    EXPECT_EQ(log.contains("has no palette named \"Swamp\""), c.logged);
   }
 }
 

@@ -14,29 +14,34 @@
 namespace mh {
 namespace {
 
-TEST(Textures, EveryCosmeticHasItsOwnLook) {
+// A world starts with the engine's base textures and every registered set, later sets winning.
+TEST(Textures, StartWithTheBaseTexturesAndEveryRegisteredSet) {
+  static bool registered = false;
+  if (!registered) {
+    Textures::addStartingSet([] {
+      Textures::Set set;
+      set.emplace_back("TestSetA", TextureImage(2, 2));
+      set.emplace_back("BarRed", TextureImage(3, 3));  // replaces the base one
+      return set;
+    });
+    registered = true;
+  }
   World world;
   Textures& t = world.system<Textures>();
-  for (const char* prefix : {"LionFur", "LionShirt", "LionPants"}) {
-    const int count = std::string(prefix) == "LionFur" ? 6 : 5;
-    for (int i = 0; i < count; ++i) {
-      const TextureImage* a = t.find(prefix + std::to_string(i));
-      ASSERT_NE(a, nullptr) << prefix << i;
-      for (int j = 1; j < count; ++j) {
-        if (j == i) continue;
-        const TextureImage* b = t.find(prefix + std::to_string(j));
-        EXPECT_NE(a->rgba, b->rgba) << prefix << i << " and " << j;
-      }
-    }
+  for (const char* base : {"White", "BarFrame", "BarGreen", "MinimapBack"}) {
+    ASSERT_NE(t.find(base), nullptr) << base;
+    EXPECT_FALSE(t.find(base)->repeat) << base;  // UI pictures are clamped, not tiled
   }
+  ASSERT_NE(t.find("TestSetA"), nullptr);
+  EXPECT_EQ(t.find("BarRed")->width, 3);
 }
 
 TEST(Textures, ReplacingATextureMovesItsRevisionOnAndBadPicturesAreRefused) {
   World world;
   Textures& t = world.system<Textures>();
-  const uint64_t before = t.find("Rock")->revision;
-  t.add("Rock", TextureImage(2, 2));
-  EXPECT_GT(t.find("Rock")->revision, before);
+  const uint64_t before = t.find("White")->revision;
+  t.add("White", TextureImage(2, 2));
+  EXPECT_GT(t.find("White")->revision, before);
   TextureImage broken(2, 2);
   broken.rgba.pop_back();
   EXPECT_THROW(t.add("Broken", broken), std::invalid_argument);

@@ -87,6 +87,48 @@ TEST(SceneLoad, FaultsInTemplateFilesNameTheTemplate) {
   }
 }
 
+TEST(SceneLoad, AGeneratorNoteIsReadPastOnlyAtTheTopOfAFile) {
+  registerSampleTypes();
+  // templates/noted.json carries the note at its root.
+  const char* accepted[] = {
+      R"({"generated": "tools/content/scenes/meadow.py", "objects": [{"name": "A"}]})",
+      R"({"objects": [{"name": "A"}], "generated": "after the objects"})",
+      R"({"objects": [{"name": "A"}]})",
+      R"({"objects": [{"name": "A", "children": [{"template": "templates/noted.json"}]}]})",
+  };
+  for (const char* json : accepted) {
+    World world;
+    std::string error;
+    EXPECT_TRUE(loadSceneFromString(world, json, &error, kContent)) << json << ": " << error;
+    EXPECT_NE(world.findPath("A"), nullptr) << json;
+  }
+  World copied;
+  ASSERT_TRUE(loadSceneFromString(copied, accepted[3], nullptr, kContent));
+  ASSERT_NE(copied.findPath("A/Noted/Body"), nullptr);
+  EXPECT_EQ(copied.findPath("A/Noted")->tag, "Enemy");
+
+  struct Case {
+    const char* json;
+    const char* message;
+  } refused[] = {
+      {R"({"generated": 3, "objects": []})", "(scene text): generated: expected the generator's name, found number 3"},
+      {R"({"objects": [{"name": "A", "generated": "x"}]})", "(scene text): A: unknown key \"generated\""},
+      {R"({"objects": [{"name": "A", "children": [{"name": "B", "generated": "x"}]}]})",
+       "(scene text): A/B: unknown key \"generated\""},
+      {R"({"objects": [{"template": "templates/noted.json", "generated": "x"}]})",
+       "(scene text): Noted: unknown key \"generated\""},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "generated": "x"}]}]})",
+       "(scene text): A: component: unknown key \"generated\""},
+      {R"({"generatd": "x", "objects": []})", "(scene text): unknown key \"generatd\""},
+  };
+  for (const Case& c : refused) {
+    World world;
+    std::string error;
+    EXPECT_FALSE(loadSceneFromString(world, c.json, &error, kContent)) << c.json;
+    EXPECT_EQ(error, c.message) << c.json;
+  }
+}
+
 TEST(SceneLoad, NamedAssetsAreCheckedOnlyForKindsAModuleListed) {
   registerSampleTypes();
   const char* scene = R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"icon": "deer_icon"}}]}]})";

@@ -24,7 +24,7 @@ ToolRun validate(const std::filesystem::path& content, std::vector<std::string> 
 TEST(ValidateTool, PassesGoodContentAndStopsAtTheFirstBadFile) {
   ToolRun good = validate(kFixtures / "content");
   EXPECT_EQ(good.code, 0) << good.err;
-  EXPECT_EQ(good.out, "maneholt validate: 4 files load\n");
+  EXPECT_EQ(good.out, "maneholt validate: 5 files load\n");
 
   // Files are checked in order (scenes, then templates), so the bad JSON scene comes first.
   ToolRun bad = validate(kFixtures / "broken");
@@ -54,7 +54,7 @@ TEST(ValidateTool, ChecksOnlyTheNamedFilesAndFolders) {
   }
   ToolRun folder = validate(kFixtures / "content", {(kFixtures / "content/templates").string()});
   EXPECT_EQ(folder.code, 0) << folder.err;
-  EXPECT_EQ(folder.out, "maneholt validate: 3 files load\n");
+  EXPECT_EQ(folder.out, "maneholt validate: 4 files load\n");
   EXPECT_EQ(validate(kFixtures / "nowhere").code, 2);
 }
 

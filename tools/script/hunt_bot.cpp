@@ -9,7 +9,7 @@
 #include "engine/ui/touch_button.h"
 #include "engine/ui/ui.h"
 #include "game/combat/status.h"
-#include "game/level-play/game_controller.h"
+#include "game/level-play/game_cntroller.h"
 #include "game/level-play/level_manager.h"
 #include "game/player/my_player_controll.h"
 

@@ -1,0 +1,14 @@
+#pragma once
+// The game's built-in sounds, synthesised at start so the game needs no sound files: a music loop
+// ("music") and the effects "bite", "swipe", "hit", "howl", "roar", "hurt", "jump", "click", "tick",
+// "coin", "success" and "fail", registered as standard clips. Files under content/sounds may replace
+// any of them by name.
+#include <vector>
+
+#include "engine/audio/clip.h"
+
+namespace mh::art {
+
+std::vector<AudioClip> synthesiseGameClips();
+
+}  // namespace mh::art

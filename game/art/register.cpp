@@ -1,0 +1,24 @@
+#include "game/art/register.h"
+
+#include "engine/audio/clip_library.h"
+#include "engine/render/textures.h"
+#include "game/art/creature_models.h"
+#include "game/art/game_bindings.h"
+#include "game/art/game_clips.h"
+#include "game/art/game_textures.h"
+#include "game/art/vegetation_styles.h"
+
+namespace mh::art {
+
+void registerGameArt() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  registerCreatureModels();
+  Textures::addStartingSet(makeGameTextures);
+  ClipLibrary::addStandardClips(synthesiseGameClips);
+  registerVegetationStyles();
+  registerGameBindings();
+}
+
+}  // namespace mh::art

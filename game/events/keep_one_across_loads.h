@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/reflect.h"
+
+namespace mh::game {
+
+// Keeps the first object of its name across scene loads; a later one (the same scene loaded again,
+// a level restarted) removes itself, so the music player is never doubled.
+class KeepOneAcrossLoads : public Component {
+ public:
+  void onCreated() override;
+  template <class D>
+  static void describe(D&) {}
+};
+
+}  // namespace mh::game

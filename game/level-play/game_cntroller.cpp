@@ -1,0 +1,165 @@
+#include "game/level-play/game_cntroller.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/materials.h"
+#include "game/combat/status.h"
+#include "game/keys/keys.h"
+#include "game/level-play/game_timer.h"
+
+namespace mh::game {
+
+namespace {
+void show(const Handle<SceneObject>& object, bool shown) {
+  if (SceneObject* o = object.get()) o->setActive(shown);
+}
+void setText(const Handle<Text>& label, const std::string& text) {
+  if (Text* t = label.get()) t->text = text;
+}
+}  // namespace
+
+void GameCntroller::onCreated() {
+  if (!ins) {
+    ins = this;
+    LevelReports::listen(*this, *this);
+  }
+  CurrentLevelIndex = world().system<Prefs>().getInt(myLevelSave, 0);
+  musicGame = world().find("Music Source");
+  PlayerPosointIndex = world().random().range(0, kSpawnPointsDrawn);
+}
+
+void GameCntroller::onFirstFrame() {
+  TotalScore = world().system<Prefs>().get(keys::kTotalScore);
+  activateLevel();
+  placePlayer();
+}
+
+void GameCntroller::activateLevel() {
+  if (myLevels.empty()) {
+    Log::line("GameCntroller: the scene lists no levels");
+    return;
+  }
+  size_t index = size_t(CurrentLevelIndex);
+  if (CurrentLevelIndex < 0 || index >= myLevels.size()) {
+    // A hand-edited store, or Next after the last level: play the last level rather than nothing.
+    Log::line("GameCntroller: level index " + std::to_string(CurrentLevelIndex) + " is outside the " +
+              std::to_string(myLevels.size()) + " levels; starting the last level");
+    index = myLevels.size() - 1;
+  }
+  show(myLevels[index], true);
+}
+
+void GameCntroller::placePlayer() {
+  SceneObject* player = _MyPlayer.get();
+  if (!player) return;
+  if (size_t(PlayerPosointIndex) >= PlayerPositions.size()) {
+    Log::line("GameCntroller: spawn point " + std::to_string(PlayerPosointIndex) + " is missing; the lion stays");
+    return;
+  }
+  const SpawnPoint& point = PlayerPositions[size_t(PlayerPosointIndex)];
+  player->transform().setPosition(point.position);
+  player->transform().setEulerAngles(point.rotation);
+}
+
+void GameCntroller::onFrame() {
+  world().system<Materials>().sky().setFloat("_Rotation", float(world().time().time));
+  SceneObject* enemy = MyEnemy.get();
+  SceneObject* player = _MyPlayer.get();
+  if (enemy && player) {
+    Dist = distance(enemy->transform().position(), player->transform().position());
+    if (Dist > kEnemyBarRange) {
+      MyEnemy.reset();
+      Wait_Bar();
+    }
+  }
+}
+
+void GameCntroller::SetControllFunc(bool yes) {
+  if (Canvas* controls = Uic.get()) controls->setEnabled(yes);
+  show(MapC, yes);
+  if (GameTimer* timer = GameTimer::ins.get()) timer->isstopTime = !yes;
+  if (SceneObject* music = musicGame.get())
+    if (auto* source = music->get<AudioSource>()) source->setVolume(yes ? 0.7f : 0.0f);
+}
+
+void GameCntroller::enemyHit(SceneObject& enemy) {
+  MyEnemy = &enemy;
+  OnEnemyHit();
+}
+
+void GameCntroller::OnEnemyHit() {
+  SceneObject* enemy = MyEnemy.get();
+  StatusC* status = enemy ? enemy->get<StatusC>() : nullptr;
+  if (!status) return;
+  if (Image* bar = EnemyBar.get()) bar->fill = float(status->health) / status->maxHealth;
+  Wait_Bar();
+}
+
+Sequence GameCntroller::Wait_Bar() {
+  show(isActiveEnemyBar, true);
+  if (SceneObject* enemy = MyEnemy.get())
+    if (auto* status = enemy->get<StatusC>()) setText(EnemyName, status->characterName);
+  co_await seconds(3.0f);
+  if (MyEnemy) co_return;
+  co_await seconds(2.0f);
+  show(isActiveEnemyBar, false);
+}
+
+void GameCntroller::CanLevelUp(bool yes) {
+  // Once one end sequence has started the level is over; a later report (the lion killed while the
+  // success panel is pending) must not run the other one as well.
+  if (yes && !levelCompleted) Wait_Success();
+}
+
+void GameCntroller::CanLevelFail(bool yes) {
+  if (yes && !levelCompleted) Wait_Fail();
+}
+
+Sequence GameCntroller::Wait_Success() {
+  SetControllFunc(false);
+  levelCompleted = true;
+  Prefs& prefs = world().system<Prefs>();
+  // Onto the balance as it stands now, not the copy read on the first frame: a rewarded video
+  // watched during the level has paid into it since.
+  TotalScore = prefs.add(keys::kTotalScore, kSuccessPoints);
+  setText(_SuccessScore, std::to_string(TotalScore));
+  co_await seconds(2.5f);
+  show(canvasSuccess, true);
+}
+
+Sequence GameCntroller::Wait_Fail() {
+  SetControllFunc(false);
+  levelCompleted = true;
+  TotalScore = world().system<Prefs>().get(keys::kTotalScore);
+  setText(_FailScore, std::to_string(TotalScore));
+  co_await seconds(2.5f);
+  show(canvasFail, true);
+}
+
+void GameCntroller::Pause() {
+  show(canvasPause, true);
+  SetControllFunc(false);
+}
+
+void GameCntroller::Resume() {
+  show(canvasPause, false);
+  SetControllFunc(true);
+}
+
+void GameCntroller::Ok() { SetControllFunc(true); }
+
+void GameCntroller::BtnHome() {
+  if (SceneObject* music = musicGame.get()) world().remove(*music);
+  world().loadScene("MainMenu");
+}
+
+void GameCntroller::BtnRestart() { world().loadScene(SceneName); }
+
+void GameCntroller::BtnNext() {
+  world().system<Prefs>().setInt(myLevelSave, CurrentLevelIndex + 1);
+  world().loadScene(_levelSelection);
+}
+
+}  // namespace mh::game

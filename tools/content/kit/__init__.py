@@ -1,0 +1,1 @@
+"""Pieces the content modules build scenes and templates from; nothing here writes a file by itself."""

@@ -1,0 +1,63 @@
+"""The jungle map: its land, its five kinds of animal in herds, and its levels."""
+from kit.animals import Kind, write_kinds
+from kit.hunt_map import game_controller, hud, levels, main_camera, music_source, panels, ui_sound
+from kit.lion import hat_objects, lion
+from kit.objects import comp, obj, ring
+
+# Grazers wander a little faster while the lion is near, but slower than it walks, so a patient
+# hunter catches them; buffalo and hyenas turn and fight.
+KINDS = [Kind("Deer", 40, False, 20, (1.5, 3.0)), Kind("Zebra", 50, False, 25, (1.5, 3.2)),
+         Kind("Boar", 60, False, 30, (1.2, 2.8)),
+         Kind("Buffalo", 110, True, 45), Kind("Hyena", 70, True, 40)]
+
+# (targets as (kind, count), minutes, seconds); index 0 is what a fresh store opens, level n sits at n.
+LEVELS = [
+    ([("Deer", 3)], 2, 60),
+    ([("Deer", 3)], 2, 60),
+    ([("Zebra", 3)], 2, 60),
+    ([("Boar", 3)], 3, 30),
+    ([("Deer", 3), ("Zebra", 2)], 3, 30),
+    ([("Boar", 3), ("Hyena", 2)], 3, 60),
+    ([("Zebra", 4), ("Buffalo", 2)], 3, 60),
+    ([("Deer", 4), ("Boar", 3), ("Hyena", 2)], 4, 30),
+    ([("Zebra", 4), ("Buffalo", 3), ("Hyena", 3)], 4, 30),
+    ([("Deer", 4), ("Boar", 4), ("Buffalo", 3)], 4, 60),
+    ([("Zebra", 4), ("Hyena", 4), ("Buffalo", 4)], 4, 60),
+]
+
+
+def build(out):
+    write_kinds(out, KINDS)
+
+    spawn_points = [{"position": [x, 0.2, z], "rotation": [0, (37 * i) % 360, 0]}
+                    for i, (x, z) in enumerate(ring(7, 6))]
+    herds = []
+    for ki, k in enumerate(KINDS):
+        for j, (x, z) in enumerate(ring(5, 22 + 7 * ki, phase=0.6 * ki)):
+            herds.append(obj("%s%d" % (k.name, j + 1), template=k.file, pos=(x, 0.1, z)))
+    respawn_points = [obj("Spawn%d" % (i + 1), tag="SpawnPoint", pos=(x, 0.1, z))
+                      for i, (x, z) in enumerate(ring(12, 34))]
+
+    out.write("scenes/Jungle.json", {"objects": [
+        music_source(),
+        ui_sound(),
+        obj("Environment", comp("SceneEnvironment", fogDensity=0.008), comp("Light"),
+            comp("SceneMaterial", material="JungleGround", mainTexture="JungleGround"), rot=(48, -35, 0)),
+        obj("Terrain", comp("Terrain", seed=7, columns=121, rows=121, cellSize=2, heightScale=12, flatCentre=72,
+                            material="JungleGround"),
+            pos=(-120, 0, -120),
+            children=[obj("Vegetation", comp("Vegetation", seed=3, area=[210, 210], trees=150, bushes=90, rocks=40,
+                                             minSpacing=4.5, clearRadius=12, terrain="Terrain"),
+                          pos=(120, 0, 120))]),
+        lion(hat_objects()),
+        main_camera(),
+        # One inactive copy of each kind: the levels name their targets by these.
+        obj("TargetKinds", active=False, children=[obj(k.name, template=k.file) for k in KINDS]),
+        obj("Animals", children=herds),
+        obj("SpawnPoints", children=respawn_points),
+        levels(LEVELS),
+        game_controller(len(LEVELS), spawn_points, scene_name="Jungle", level_save="JungleLevel",
+                        level_selection="JungleLevelSelection"),
+        hud(),
+        panels(),
+    ]})
