@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_backend.h"
 #include "engine/core/log.h"
+#include "engine/ads/ad_network.h"
 #include "engine/net/net.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_files.h"
@@ -45,6 +46,11 @@ bool setUpWorld(World& world, const Options& options) {
   }
   useContentDirectory(world, content);
   world.system<Net>().setContentRoot(content);  // the bundled house-ad list and its pictures
+  // Scripted and headless runs see the ad network answer at the same frames every time.
+  if (options.headless) {
+    world.system<Net>().setLockstep(true);
+    world.system<AdNetwork>().setLockstep(true);
+  }
   auto prefs = processPrefs(options);
   if (!prefs) return false;
   world.system<Prefs>().use(std::move(prefs));

@@ -96,42 +96,44 @@ AdNetwork::AppStateSubscription AdNetwork::subscribeAppState(std::function<void(
   return sub;
 }
 
-namespace {
-
-// Asks the back end on the network's thread, again later while it puts the answer off, then
-// answers after the load's latency.
-void decide(std::weak_ptr<AdNetworkCore> weak, std::shared_ptr<AdBackend> backend, AdFormat format,
-            std::string unitId, AdRequest request, AdNetwork::LoadCallback callback, int attempt) {
+void AdNetworkCore::decide(std::shared_ptr<AdBackend> backend, AdFormat format, std::string unitId,
+                           AdRequest request, std::function<void(const LoadDecision&)> answer, int attempt) {
   LoadDecision d = backend->decideLoad(format, unitId, request);
-  auto core = weak.lock();
-  if (!core) return;
   if (d.retryAfter.count() > 0) {
     if (attempt < AdNetwork::kMaxRetries) {
-      core->thread.post([=, callback = std::move(callback)]() mutable {
-        decide(weak, backend, format, unitId, request, std::move(callback), attempt + 1);
-      }, d.retryAfter);
+      // Asked again at the retry or when new creatives come, whichever is first.
+      std::weak_ptr<AdNetworkCore> weak = weak_from_this();
+      auto once = std::make_shared<std::atomic<bool>>(false);
+      auto again = [=, answer = std::move(answer)]() mutable {
+        if (once->exchange(true)) return;
+        if (auto core = weak.lock()) core->decide(backend, format, unitId, request, std::move(answer), attempt + 1);
+      };
+      auto shared = std::make_shared<decltype(again)>(std::move(again));
+      {
+        std::lock_guard lock(mutex);
+        waiting.push_back([shared] { (*shared)(); });
+      }
+      thread.post([shared] { (*shared)(); }, d.retryAfter);
       return;
     }
     d = LoadDecision{AdError{"No fill."}};
   }
-  const int serial = core->nextSerial++;
-  core->thread.post(
-      [weak, d, format, unitId, serial, callback = std::move(callback)] {
-        if (d.error) return callback(nullptr, d.error);
-        if (!d.fill) return callback(nullptr, std::nullopt);
-        callback(std::make_shared<FullScreenAd>(weak, format, unitId, serial, d.creative), std::nullopt);
-      },
-      d.latency);
+  thread.post([d, answer = std::move(answer)] { answer(d); }, d.latency);
 }
-
-}  // namespace
 
 void AdNetwork::load(AdFormat format, const std::string& unitId, const AdRequest& request, LoadCallback callback,
                      AdOrientation) {
   ++core_->loadsStarted;
   std::weak_ptr<AdNetworkCore> weak = core_;
-  core_->thread.post([weak, backend = core_->backend, format, unitId, request, callback = std::move(callback)]() mutable {
-    decide(weak, backend, format, unitId, request, std::move(callback), 0);
+  auto answer = [weak, format, unitId, callback = std::move(callback)](const LoadDecision& d) {
+    auto core = weak.lock();
+    if (!core) return;
+    if (d.error) return callback(nullptr, d.error);
+    if (!d.fill) return callback(nullptr, std::nullopt);
+    callback(std::make_shared<FullScreenAd>(weak, format, unitId, core->nextSerial++, d.creative), std::nullopt);
+  };
+  core_->thread.post([weak, backend = core_->backend, format, unitId, request, answer = std::move(answer)]() mutable {
+    if (auto core = weak.lock()) core->decide(backend, format, unitId, request, std::move(answer));
   });
 }
 
@@ -146,6 +148,15 @@ void AdNetwork::OpenAdInspector(std::function<void(std::optional<AdError>)> onCl
   core_->backend->openInspector(*core_->world, report, [weak, onClosed = std::move(onClosed)] {
     if (auto core = weak.lock()) core->thread.post([onClosed] { onClosed(std::nullopt); });
   });
+}
+
+void AdNetwork::retryWaitingLoads() {
+  std::vector<std::function<void()>> waiting;
+  {
+    std::lock_guard lock(core_->mutex);
+    waiting.swap(core_->waiting);
+  }
+  for (auto& w : waiting) core_->thread.post(std::move(w));
 }
 
 bool AdNetwork::settle(std::chrono::milliseconds timeout) {

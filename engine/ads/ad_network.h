@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "engine/ads/ad_backend.h"
@@ -30,7 +31,7 @@ namespace mh {
 
 class World;
 
-struct AdNetworkCore {
+struct AdNetworkCore : std::enable_shared_from_this<AdNetworkCore> {
   World* world = nullptr;
   AdThread thread;
   std::mutex mutex;  // guards the main queue and the app-state table
@@ -40,8 +41,13 @@ struct AdNetworkCore {
   std::atomic<int> nextSerial{1};
   std::shared_ptr<AdBackend> backend;  // swapped on the main thread only
   std::atomic<int> loadsStarted{0};
+  std::vector<std::function<void()>> waiting;  // loads put off by the back end (guarded by mutex)
 
   void postToMainThread(std::function<void()> action);
+  // On the network's thread: asks the back end about a load, again later while it puts the answer
+  // off ("No fill." after kMaxRetries), then calls `answer` after the load's latency.
+  void decide(std::shared_ptr<AdBackend> backend, AdFormat format, std::string unitId, AdRequest request,
+              std::function<void(const LoadDecision&)> answer, int attempt = 0);
 };
 
 class AdNetwork : public WorldSystem {
@@ -93,6 +99,8 @@ class AdNetwork : public WorldSystem {
   // what it posted to the main thread. Returns false when `timeout` passed first.
   bool settle(std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
   int loadsStarted() const { return core_->loadsStarted; }
+  // The back end has new creatives: loads it put off are asked again now rather than at their retry.
+  void retryWaitingLoads();
   // Scripted runs: each frame first lets the network's thread finish what is due, so a run (and its
   // replay) sees answers at the same frames every time. Off by default.
   void setLockstep(bool on) { lockstep_ = on; }

@@ -28,18 +28,15 @@ void BannerView::LoadAd(const AdRequest& request) {
   if (!core) return;
   ++core->loadsStarted;
   std::shared_ptr<AdBackend> backend = core->backend;
-  core->thread.post([self = shared_from_this(), backend, request] {
-    const LoadDecision d = backend->decideLoad(AdFormat::Banner, self->unitId_, request);
-    auto core = self->core_.lock();
-    if (!core) return;
-    core->thread.post(
-        [self, d] {
-          if (d.error || !d.fill) return self->raiseLoadFailed(d.error.value_or(AdError{"No fill."}));
-          // On screen from the next frame; the notification does not wait for it.
-          if (auto c = self->core_.lock()) c->postToMainThread([self, creative = d.creative] { self->loaded(creative); });
-          self->raiseLoaded();
-        },
-        d.latency);
+  auto answer = [self = shared_from_this()](const LoadDecision& d) {
+    if (d.error || !d.fill) return self->raiseLoadFailed(d.error.value_or(AdError{"No fill."}));
+    // On screen from the next frame; the notification does not wait for it.
+    if (auto c = self->core_.lock()) c->postToMainThread([self, creative = d.creative] { self->loaded(creative); });
+    self->raiseLoaded();
+  };
+  std::weak_ptr<AdNetworkCore> weak = core;
+  core->thread.post([weak, backend, unit = unitId_, request, answer = std::move(answer)]() mutable {
+    if (auto c = weak.lock()) c->decide(backend, AdFormat::Banner, unit, request, std::move(answer));
   });
 }
 

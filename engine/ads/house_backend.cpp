@@ -75,14 +75,15 @@ void HouseBackend::showBanner(World& world, const BannerView& banner) {
   SceneObject& root = world.create("AdBanner");
   auto& canvas = root.add<Canvas>();
   canvas.sortOrder = 29000;
-  auto& r = root.add<RectTransform>();
+  SceneObject& picture = world.create("Picture", &root);
+  auto& r = picture.add<RectTransform>();
   r.anchorMin = {0.5f, banner.position() == AdPosition::Top ? 0.0f : 1.0f};
   r.anchorMax = r.anchorMin, r.pivot = r.anchorMin;
   r.size = {float(banner.size().width), float(banner.size().height)};
   if (!creative.texture.empty())
-    root.add<RawImage>().texture = TextureRef{creative.texture};
+    picture.add<RawImage>().texture = TextureRef{creative.texture};
   else
-    root.add<Image>().color = {0.18f, 0.32f, 0.22f, 1};
+    picture.add<Image>().color = {0.18f, 0.32f, 0.22f, 1};
   std::lock_guard lock(mutex_);
   bannerObjects_.emplace_back(banner.serial(), Handle<SceneObject>(root));
 }

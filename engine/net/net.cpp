@@ -84,6 +84,7 @@ void Net::work() {
 }
 
 void Net::frameStart(World&) {
+  if (lockstep_) waitForWorkers(std::chrono::milliseconds(20000));
   std::vector<std::shared_ptr<HttpJob>> ready;
   {
     std::lock_guard lock(mutex_);

@@ -61,6 +61,10 @@ class Net : public WorldSystem {
   // Blocks until no request is queued or running (tools and tests), at most `timeout`.
   bool waitForWorkers(std::chrono::milliseconds timeout);
 
+  // Scripted runs: each frame first waits for the requests in flight, so a run (and its replay)
+  // sees answers at the same frames every time. Off by default.
+  void setLockstep(bool on) { lockstep_ = on; }
+
   void frameStart(World&) override;
 
  private:
@@ -76,6 +80,7 @@ class Net : public WorldSystem {
   std::atomic<bool> stopping_{false};
   std::vector<std::thread> workers_;
   std::optional<bool> forced_;
+  bool lockstep_ = false;
   std::optional<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> timeoutCap_;
 };
 

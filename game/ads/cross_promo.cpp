@@ -125,6 +125,7 @@ Sequence CrossPromo::feedHouseAds(std::vector<Game> games) {
     }
   }
   house->setCreatives(std::move(fullScreen), std::move(banners));
+  world().system<AdNetwork>().retryWaitingLoads();
 }
 
 }  // namespace mh::game

@@ -26,6 +26,7 @@ MODULES = [
     "scenes.jungle",
     "scenes.main_menu",
     "scenes.jungle_level_selection",
+    "scenes.consent",
 ]
 
 

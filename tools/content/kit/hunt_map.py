@@ -1,6 +1,7 @@
 """What every hunting map has around its land and animals: the music and UI sound, the camera, the
 level list, the game controller, the HUD and the pause / success / fail panels. The paths the
 pieces name (HUD/..., Panels/..., Levels/..., "Lion", "GameController") are the ones made here."""
+from kit.ads import ADS
 from kit.objects import call, comp, obj
 from kit.ui import button, image, label, rect, stretch, touch_button
 
@@ -108,10 +109,11 @@ def hud():
     return obj("HUD", comp("Canvas", referenceResolution=[1280, 720]), comp("MinimapDisplay", follow="Lion"), status,
                children=[
                    *targets,
-                   label("Time", "03:00", rect((0.5, 0), (0.5, 0), (0, 10), (220, 50)), 42),
-                   obj("Progress", rect((0.5, 0), (0.5, 0), (0, 64), (360, 16)), image(dark),
+                   # Below the 320 x 50 ad banner along the top edge.
+                   label("Time", "03:00", rect((0.5, 0), (0.5, 0), (0, 54), (220, 50)), 42),
+                   obj("Progress", rect((0.5, 0), (0.5, 0), (0, 108), (360, 16)), image(dark),
                        children=[obj("Fill", stretch(3), image((0.35, 0.85, 0.3, 1), fill=0))]),
-                   obj("EnemyBar", rect((0.5, 0), (0.5, 0), (0, 88), (320, 40)), image(dark), active=False,
+                   obj("EnemyBar", rect((0.5, 0), (0.5, 0), (0, 132), (320, 40)), image(dark), active=False,
                        children=[obj("Fill", comp("RectTransform", anchorMin=[0, 0.55], anchorMax=[1, 1],
                                                   pivot=[0.5, 0.5], position=[0, 0], size=[-8, -4]),
                                      image((0.9, 0.2, 0.15, 1))),
@@ -136,14 +138,20 @@ def panels():
                     children=[label("Title", title, rect((0.5, 0), (0.5, 0), (0, 24), (480, 56)), 40,
                                     (1, 0.86, 0.3, 1))]
                     + ([label("Score", "0", rect((0.5, 0), (0.5, 0), (0, 96), (480, 48)), 34)] if score else [])
-                    + [button(b[0], b[0], rect((0.5, 1), (0.5, 1), (-170 + 170 * i, -28), (150, 64)), [b[1]])
+                    + [button(b[0], b[0], rect((0.5, 1), (0.5, 1), (-170 + 170 * i, -28), (150, 64)), calls(b))
                        for i, b in enumerate(buttons)])]
         return obj(name, stretch(), active=False, children=kids)
+
+    def calls(b):
+        return b[1] if isinstance(b[1], list) else [b[1]]
 
     home, restart = ("Home", call(GC, "GameCntroller.BtnHome")), ("Restart", call(GC, "GameCntroller.BtnRestart"))
     return obj("Panels", comp("Canvas", sortOrder=2, referenceResolution=[1280, 720]), children=[
         panel("PausePanel", "Paused", [("Resume", call(GC, "GameCntroller.Resume")), restart, home]),
-        panel("SuccessPanel", "Level Complete", [("Next", call(GC, "GameCntroller.BtnNext")), restart, home], True),
+        # An interstitial goes up over the way from a won level to the level selection.
+        panel("SuccessPanel", "Level Complete",
+              [("Next", [call(ADS, "AdController.ShowInterstitialAd"), call(GC, "GameCntroller.BtnNext")]),
+               restart, home], True),
         panel("FailPanel", "Level Failed", [restart, home], True),
         obj("Help", stretch(), active=False, children=[
             obj("Box", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (860, 260)), image((0.05, 0.08, 0.05, 0.9)),

@@ -1,4 +1,5 @@
 """The jungle map: its land, its five kinds of animal in herds, and its levels."""
+from kit.ads import ad_objects
 from kit.animals import Kind, write_kinds
 from kit.hunt_map import game_controller, hud, levels, main_camera, music_source, panels, ui_sound
 from kit.lion import hat_objects, lion
@@ -60,4 +61,6 @@ def build(out):
                         level_selection="JungleLevelSelection"),
         hud(),
         panels(),
+        # The banner along the top edge and the interstitial after a won level.
+        *ad_objects(),
     ]})
