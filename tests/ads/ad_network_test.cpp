@@ -8,6 +8,9 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui.h"
 #include "tests/support/test_support.h"
 
@@ -105,6 +108,32 @@ TEST_F(HouseAds, ARewardedOverlayCountsDownPaysAndThenCloses) {
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(world.find("AdOverlay"), nullptr);
   EXPECT_FALSE(ad->CanShowAd());
+}
+
+}  // namespace
+}  // namespace mh
+
+namespace mh {
+namespace {
+
+TEST_F(HouseAds, TheOverlayCoversTheScreenWithThePictureOnTopOfTheScene) {
+  SceneObject& hud = world.create("HUD");
+  hud.add<Canvas>().sortOrder = 5;
+  hud.add<Image>();
+  house->setCreatives({{"HouseAd/0/Interstitial", "https://example.org/game", "Other game"}}, {});
+  auto ad = load(AdFormat::Interstitial);
+  ASSERT_NE(ad, nullptr);
+  ad->Show();
+  const auto items = world.system<Ui>().drawList();
+  const UiDrawItem* picture = nullptr;
+  for (const UiDrawItem& item : items)
+    if (item.texture.name == "HouseAd/0/Interstitial") picture = &item;
+  ASSERT_NE(picture, nullptr);
+  const Vec2 screen = world.system<Ui>().screenSize();
+  EXPECT_GT(picture->rect.size().x, screen.x * 0.6f);
+  EXPECT_GT(picture->clip.size().y, screen.y * 0.6f) << picture->clip.min.y << " " << picture->clip.max.y;
+  EXPECT_GT(picture->rect.size().y, screen.y * 0.6f);
+  EXPECT_EQ(items.front().source, &hud);  // the scene's own UI first, the ad over it
 }
 
 }  // namespace
