@@ -35,6 +35,20 @@ bool pngHeaderSize(std::string_view bytes, int& w, int& h) {
   return true;
 }
 
+// Whether every chunk of a PNG fits in the bytes there are. The decoder sizes its buffers from
+// the lengths the chunks declare before it reads them, so a lying length costs it memory.
+bool pngChunksFit(std::string_view bytes) {
+  size_t at = 8;
+  while (at + 12 <= bytes.size()) {
+    uint32_t length = 0;
+    for (size_t i = 0; i < 4; ++i) length = (length << 8) | static_cast<unsigned char>(bytes[at + i]);
+    if (length > bytes.size() - at - 12) return false;
+    if (bytes.substr(at + 4, 4) == "IEND") return true;
+    at += 12 + size_t(length);
+  }
+  return at == bytes.size();
+}
+
 }  // namespace
 
 std::optional<Picture> decodePicture(std::string_view bytes, int maxSide, std::string& error) {
@@ -52,6 +66,10 @@ std::optional<Picture> decodePicture(std::string_view bytes, int maxSide, std::s
   if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
     error = "picture is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
             std::to_string(maxSide) + " a side";
+    return std::nullopt;
+  }
+  if (bytes.starts_with("\x89PNG") && !pngChunksFit(bytes)) {
+    error = "picture does not decode: a chunk runs past the end of the file";
     return std::nullopt;
   }
   stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);

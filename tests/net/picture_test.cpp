@@ -27,5 +27,14 @@ TEST(Picture, TruncatedAndForeignBytesAreErrors) {
   }
 }
 
+TEST(Picture, AChunkThatClaimsMoreBytesThanThereAreIsRefusedBeforeDecoding) {
+  std::string png = test::makePng(4, 4);
+  const size_t idat = png.find("IDAT") - 4;  // the chunk's length sits before its type
+  for (int i = 0; i < 4; ++i) png[idat + i] = char(i == 0 ? 0x40 : 0);
+  std::string error;
+  EXPECT_FALSE(decodePicture(png, 4096, error));
+  EXPECT_NE(error.find("runs past the end"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace mh
