@@ -138,3 +138,32 @@ TEST_F(HouseAds, TheOverlayCoversTheScreenWithThePictureOnTopOfTheScene) {
 
 }  // namespace
 }  // namespace mh
+
+namespace mh {
+namespace {
+
+TEST_F(HouseAds, TheBannerSitsAlongTheTopEdgeInLandscapeAndPortraitAndGoesWhenDestroyed) {
+  house->setCreatives({}, {{"HouseAd/0/Banner", "https://example.org/game", "Other game"}});
+  auto banner = world.system<AdNetwork>().createBanner("unit", AdSize::Banner(), AdPosition::Top);
+  bool loaded = false;
+  BannerEvents events;
+  events.OnBannerAdLoaded = [&] { loaded = true; };
+  banner->setEvents(events);
+  banner->LoadAd({});
+  world.system<AdNetwork>().thread().waitIdle(std::chrono::seconds(5));
+  world.step(1.0f / 60);
+  ASSERT_TRUE(loaded);
+  for (Vec2 screen : {Vec2(1280, 720), Vec2(720, 1280)}) {
+    world.system<Ui>().setScreenSize(int(screen.x), int(screen.y));
+    const auto rect = world.system<Ui>().rectOf(*world.findPath("AdBanner/Picture"));
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(rect->min, Vec2((screen.x - 320) / 2, 0));
+    EXPECT_EQ(rect->size(), Vec2(320, 50));
+  }
+  banner->Destroy();
+  world.step(1.0f / 60);
+  EXPECT_EQ(world.find("AdBanner"), nullptr);
+}
+
+}  // namespace
+}  // namespace mh
