@@ -146,12 +146,15 @@ class Game {
 
   void render(float frameSeconds) {
     if (width_ <= 0 || height_ <= 0) return;
+    Textures& textures = world_.system<Textures>();
+    renderer_.textures().sync(textures);
     target_.bind(width_, height_);
     renderer_.drawScene(world_, width_, height_);
-    Textures& textures = world_.system<Textures>();
     painter_.beginFrame();
-    painter_.drawUi(world_.system<Ui>().drawList(), renderer_.textures(), textures);
+    const std::vector<UiDrawItem> ui = world_.system<Ui>().drawList();
+    painter_.drawUi(ui, renderer_.textures(), textures);
     painter_.drawGui(world_.system<Gui>().drawList(), renderer_.textures(), textures);
+    painter_.drawUi(ui, renderer_.textures(), textures, true);
     const Renderer::Stats& s = renderer_.stats();
     overlay_.draw(world_, {frameSeconds, s.items, s.drawn, s.batches});
     painter_.endFrame();

@@ -30,6 +30,7 @@ AdOverlay& AdOverlay::build(World& world, const std::string& texture, const std:
   root.keepAcrossLoads();
   auto& canvas = root.add<Canvas>();
   canvas.sortOrder = 30000;
+  canvas.overGui = true;  // over the minimap and the status panels too
   canvas.referenceResolution = {1280, 720};
   stretch(root, {0, 0}, {1, 1});
   root.add<Image>().color = {0.02f, 0.02f, 0.05f, 0.92f};

@@ -2,7 +2,7 @@
 // The world's HTTP client: `world.system<Net>()`. Requests run on the client's own worker threads;
 // a finished request is handed back on the main thread, at the start of the frame after it ended
 // (its callback runs there and its job reads as done from then on), so game code never sees a
-// half-written result. Timed sequences wait for a job with `co_await until([job] { return job->done(); })`.
+// half-written result. Timed sequences wait for a job with `co_await arrival(*job)`.
 //
 // Reachability is the device's (see reachability.h) unless a test or script forces it.
 #include <atomic>
@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/sequence.h"
 #include "engine/core/world_system.h"
 #include "engine/net/http_request.h"
 
@@ -36,6 +37,13 @@ class HttpJob {
   std::function<void(const HttpResult&)> onDone_;
   bool done_ = false;
 };
+
+// Waits in a timed sequence until the job has been handed back. Keep the job's shared pointer in
+// the sequence: the wait holds only a reference, because the temporaries of a co_await expression
+// must own nothing (GCC 12 destroys them twice, which frees a captured shared pointer early).
+inline SequenceAwaiter arrival(const HttpJob& job) {
+  return until([&job] { return job.done(); });
+}
 
 class Net : public WorldSystem {
  public:

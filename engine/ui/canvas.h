@@ -2,7 +2,8 @@
 // The root of a piece of retained UI. Everything below a canvas is laid out on the screen and drawn
 // while the canvas is enabled; switching the component off hides (and stops the touches of) the
 // whole tree without touching the objects' active flags. Canvases draw in sort order, lower first;
-// equal orders keep hierarchy order.
+// equal orders keep hierarchy order. Canvases marked overGui form a second layer, drawn after the
+// immediate-mode GUI; touches reach them first all the same, by sort order.
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -20,6 +21,8 @@ class Canvas : public Component {
   // 0 scales with the width, 1 with the height, in between a blend (geometric, so a screen twice as
   // wide and half as high at 0.5 keeps scale 1).
   float matchWidthOrHeight = 0.5f;
+  // Drawn after the immediate-mode GUI, over everything (a full-screen ad, a system dialog).
+  bool overGui = false;
 
   // Screen pixels per layout unit on a screen of this size.
   float scaleFor(Vec2 screen) const;
@@ -28,7 +31,8 @@ class Canvas : public Component {
   static void describe(D& d) {
     d.field("sortOrder", &Canvas::sortOrder)
         .field("referenceResolution", &Canvas::referenceResolution)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("overGui", &Canvas::overGui);
   }
 };
 

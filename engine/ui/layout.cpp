@@ -74,7 +74,7 @@ UiLayout UiLayout::build(const World& world, Vec2 screen) {
   UiLayout layout;
   const ScreenRect full{{0, 0}, screen};
   for (const TopCanvas& top : canvases) {
-    UiNode node{&top.canvas->object(), full, full, Vec2(top.canvas->scaleFor(screen))};
+    UiNode node{&top.canvas->object(), full, full, Vec2(top.canvas->scaleFor(screen)), top.canvas->overGui};
     layout.nodes_.push_back(node);
     layout.visitChildren(top.canvas->object(), node, full);
   }
@@ -110,7 +110,7 @@ void UiLayout::visitChildren(const SceneObject& parent, const UiNode& node, cons
     const Vec2 pivotPoint = rect.min + rect.size() * pivotOf(*child);
     rect = {pivotPoint + (rect.min - pivotPoint) * own, pivotPoint + (rect.max - pivotPoint) * own};
 
-    UiNode childNode{child, rect, childClip, node.scale * own};
+    UiNode childNode{child, rect, childClip, node.scale * own, node.overGui};
     nodes_.push_back(childNode);
     const ScreenRect inner = enabledComponent<ScrollView>(*child) ? childClip.intersect(rect) : childClip;
     visitChildren(*child, childNode, inner);

@@ -18,6 +18,7 @@ struct UiNode {
   ScreenRect rect;  // screen pixels
   ScreenRect clip;  // the part of the screen it may draw in and be touched in
   Vec2 scale{1};    // screen pixels per layout unit here (canvas scale times object scales)
+  bool overGui = false;  // under a canvas drawn after the immediate-mode GUI
 };
 
 class UiLayout {

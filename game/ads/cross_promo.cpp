@@ -63,7 +63,7 @@ Sequence CrossPromo::getData() {
   downloading_ = true;
   listIsBundled_ = !isWebAddress(url);
   auto request = world().system<Net>().get(HttpRequest::text(url));
-  co_await until([request] { return request->done(); });
+  co_await arrival(*request);
   downloading_ = false;
   const HttpResult& result = request->result();
   if (!result.ok) {
@@ -114,7 +114,7 @@ Sequence CrossPromo::feedHouseAds(std::vector<Game> games) {
       const std::string& address = banner ? g.Banner : g.Interstitial;
       if (address.empty() || !allowsPicture(address)) continue;
       auto request = world().system<Net>().get(HttpRequest::picture(address));
-      co_await until([request] { return request->done(); });
+      co_await arrival(*request);
       if (!request->result().ok) {
         Log::line("House ad picture " + address + ": " + request->result().error);
         continue;

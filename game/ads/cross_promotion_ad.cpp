@@ -73,7 +73,7 @@ Sequence CrossPromotionAd::LoadTexture() {
     co_return;
   }
   auto request = world().system<Net>().get(HttpRequest::picture(address));
-  co_await until([request] { return request->done(); });
+  co_await arrival(*request);
   const HttpResult& result = request->result();
   RawImage* icon = Icon.get();
   if (!result.ok || !icon) {
