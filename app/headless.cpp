@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/start_scene.h"
 #include "app/world_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "tools/script/replay_file.h"
 #include "tools/script/runner.h"
 
@@ -69,15 +71,25 @@ int runHeadless(const Options& options) {
     std::cerr << "maneholt: --record records a scripted run; give --script FILE\n";
     return 2;
   }
-  if (options.scene.empty() || options.frames < 0) {
-    std::cerr << "maneholt: --headless needs --scene NAME and --frames N, --script FILE or --replay FILE\n";
+  if (options.frames < 0) {
+    std::cerr << "maneholt: --headless needs --frames N (and --scene NAME, else the game's first scene), "
+                 "--script FILE or --replay FILE\n";
     return 2;
   }
   World world;
   if (!setUpWorld(world, options)) return 1;
-  if (!world.loadSceneNow(options.scene)) return 1;
-  for (int64_t i = 0; i < options.frames; ++i) world.step(options.dt);
-  Log::line("Stepped " + std::to_string(options.frames) + " frames of scene \"" + world.sceneName() + "\"");
+  const std::string scene = startScene(options, "");
+  if (scene.empty()) {
+    std::cerr << "maneholt: the content has no main menu or map; give --scene NAME\n";
+    return 2;
+  }
+  if (!world.loadSceneNow(scene)) return 1;
+  int64_t stepped = 0;
+  while (stepped < options.frames && !world.system<Platform>().quitRequested()) {
+    world.step(options.dt);
+    ++stepped;
+  }
+  Log::line("Stepped " + std::to_string(stepped) + " frames of scene \"" + world.sceneName() + "\"");
   return 0;
 }
 

@@ -17,6 +17,17 @@ bool parseNumber(const std::string& text, T& out) {
 
 const char* const kTools[] = {"prefs", "validate"};
 
+// "1280x720": both at least 64 and at most 16384 pixels.
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
+  if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+  width = w, height = h;
+  return true;
+}
+
 }  // namespace
 
 std::string usage() {
@@ -42,6 +53,7 @@ std::string usage() {
          "  --replay FILE       play a recorded run back headless and print its digest\n"
          "  --screenshot PATH   render --frames N frames and write the last one as a PNG\n"
          "  --bench-frames N    render N frames at the fixed --dt and print the median frame time\n"
+         "  --window WxH        size of the window in pixels (default 1280x720; 720x1280 is a portrait phone)\n"
          "\n"
          "In the game: F5 toggles full screen, F12 the developer overlay.\n";
 }
@@ -70,6 +82,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       {"--record", [&](const std::string& v) { o.record = v; return !v.empty(); }},
       {"--replay", [&](const std::string& v) { o.replay = v; return !v.empty(); }},
       {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+      {"--window", [&](const std::string& v) { return parseWindowSize(v, o.windowWidth, o.windowHeight); }},
       {"--bench-frames", [&](const std::string& v) { return parseNumber(v, o.benchFrames) && o.benchFrames > 0; }},
   };
   std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless},
@@ -99,7 +112,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       o.commandArgs.push_back(a);
       continue;
     }
-    error = a.rfind("-", 0) == 0 ? "unknown option " + a : "unexpected argument \"" + a + "\"";
+    error = a.rfind('-', 0) == 0 ? "unknown option " + a : "unexpected argument \"" + a + "\"";
     return std::nullopt;
   }
   return o;

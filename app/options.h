@@ -22,6 +22,8 @@ struct Options {
   std::string record;          // --record FILE
   std::string replay;          // --replay FILE
   std::string screenshot;      // --screenshot PATH
+  int windowWidth = 1280;      // --window WxH
+  int windowHeight = 720;
   int64_t benchFrames = 0;     // --bench-frames N: time N windowed frames and print the median
   bool quiet = false;          // --quiet: no log lines on stderr
   // A tool command ("prefs", "validate") and its own arguments, when the first argument names one.

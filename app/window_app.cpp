@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/start_scene.h"
 #include "app/world_setup.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -20,6 +21,7 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/platform.h"
+#include "engine/scenefile/scene_preparation.h"
 #include "engine/render/dev_overlay.h"
 #include "engine/render/gl_target.h"
 #include "engine/render/png.h"
@@ -46,7 +48,7 @@ struct Window {
   }
 };
 
-bool openWindow(Window& w, bool vsync) {
+bool openWindow(Window& w, bool vsync, int width, int height) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::cerr << "maneholt: cannot start SDL: " << SDL_GetError() << "\n";
     return false;
@@ -64,8 +66,8 @@ bool openWindow(Window& w, bool vsync) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  w.window = SDL_CreateWindow("Maneholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                              kDefaultHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  w.window = SDL_CreateWindow("Maneholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (!w.window) {
     std::cerr << "maneholt: cannot open a window: " << SDL_GetError() << "\n";
     return false;
@@ -98,7 +100,14 @@ class Game {
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
       world.system<Platform>().screen().displayResolutionChanged(mode.w, mode.h);
+    // A loading screen uploads the next scene's pictures ahead of its first frame.
+    world.system<AssetPreparers>().set(AssetKind::Texture, [this](std::string_view name) {
+      renderer_.textures().get(world_.system<Textures>(), std::string(name));
+    });
   }
+  ~Game() { world_.system<AssetPreparers>().clear(AssetKind::Texture); }
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   // Takes the window's events; false once the player closed the window.
   bool pollEvents() {
@@ -132,6 +141,13 @@ class Game {
       int width = 0, height = 0;
       SDL_GetWindowSize(w_.window, &width, &height);
       resized(width, height);
+    }
+    // Text input (a phone's on-screen keyboard, a desktop's input method) runs while a text box is
+    // being edited, and only then.
+    const bool typing = world_.system<Ui>().focused() != nullptr;
+    if (typing != textInput_) {
+      textInput_ = typing;
+      typing ? SDL_StartTextInput() : SDL_StopTextInput();
     }
     const bool locked = screen.cursorLocked() && !overlay_.visible();
     if (locked != cursorLocked_) {
@@ -199,14 +215,9 @@ class Game {
   GlTarget target_;
   int width_ = kDefaultWidth, height_ = kDefaultHeight;
   bool fullScreen_ = false, cursorLocked_ = false, minimised_ = false;
+  bool textInput_ = true;  // SDL starts with text input on
 };
 
-// The jungle map when the content has it; the built-in demo otherwise.
-std::string startScene(const Options& options) {
-  if (!options.scene.empty()) return options.scene;
-  const std::filesystem::path content = options.content.empty() ? MH_CONTENT_DIR : options.content;
-  return std::filesystem::exists(content / "scenes" / "Jungle.json") ? "Jungle" : "RenderDemo";
-}
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -223,12 +234,15 @@ int runWindowed(const Options& options) {
     return 2;
   }
   Window w;
-  if (!openWindow(w, !screenshot && !bench)) return 1;
+  if (!openWindow(w, !screenshot && !bench, options.windowWidth, options.windowHeight)) return 1;
 
   World world;
   if (!setUpWorld(world, options)) return 1;
+  // A player's game opens store pages and mail with the desktop's opener; screenshot and benchmark
+  // runs keep the recording handler, so nothing pops up on the machine that takes them.
+  if (!screenshot && !bench) world.system<Platform>().setLinkHandler(std::make_unique<DesktopLinkHandler>());
   addRenderDemoScene(world);
-  const std::string scene = startScene(options);
+  const std::string scene = startScene(options, "RenderDemo");
   std::string error;
   if (!world.loadSceneNow(scene, &error)) {
     std::cerr << "maneholt: cannot load scene \"" << scene << "\": " << error << "\n";
@@ -260,7 +274,7 @@ int runWindowed(const Options& options) {
       if (bench) {
         std::sort(times.begin(), times.end());
         std::printf("frames %lld of \"%s\" at %dx%d: median %.2f ms, 90th percentile %.2f ms, max %.2f ms\n",
-                    static_cast<long long>(frames), scene.c_str(), kDefaultWidth, kDefaultHeight, median(times),
+                    static_cast<long long>(frames), scene.c_str(), options.windowWidth, options.windowHeight, median(times),
                     times[size_t(double(times.size() - 1) * 0.9)], times.back());
       }
       return 0;

@@ -14,6 +14,7 @@
 #include "game/ads/register.h"
 #include "game/combat/register.h"
 #include "game/events/register.h"
+#include "game/frontend/register.h"
 #include "game/level-play/register.h"
 #include "game/player/register.h"
 
@@ -25,6 +26,7 @@ void registerGameTypes() {
   registerCombatTypes();
   registerEventsTypes();
   registerPlayerTypes();
+  registerFrontendTypes();
   registerAdsTypes();
 }
 

@@ -17,7 +17,7 @@ void MixBuffer(benchmark::State& state) {
   const char* names[] = {"music", "roar", "howl", "bite", "swipe", "hit"};
   mh::VoiceMixer mixer;
   const int voices = int(state.range(0));
-  for (int i = 0; i < voices; ++i) mixer.start(mh::VoiceId(i + 1), library->find(names[i % 6]), true, 0.3f);
+  for (int i = 0; i < voices; ++i) mixer.start(mh::VoiceId(i) + 1, library->find(names[i % 6]), true, 0.3f);
   std::vector<float> out(512 * 2);
   for (auto _ : state) {
     mixer.mix(out.data(), 512);

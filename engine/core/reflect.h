@@ -133,6 +133,8 @@ struct SimpleTraits {
   static std::string fromValue(M& m, const Value& v, FieldType::Kind kind);
 };
 
+// Type names a type and KindName an enumerator: neither can be parenthesised.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define MH_SIMPLE_FIELD(Type, KindName, Getter, Label)                                        \
   template <>                                                                                 \
   struct FieldTraits<Type> {                                                                  \
@@ -155,6 +157,7 @@ MH_SIMPLE_FIELD(Vec3, Vec3, v.template as<Vec3>(), "vector3")
 MH_SIMPLE_FIELD(Vec4, Vec4, v.template as<Vec4>(), "vector4")
 MH_SIMPLE_FIELD(Color, Color, v.template as<Color>(), "colour")
 #undef MH_SIMPLE_FIELD
+// NOLINTEND(bugprone-macro-parentheses)
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {

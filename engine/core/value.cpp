@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/gcc_warnings.h"
 #include "engine/core/scene_object.h"
 
 namespace mh {
@@ -62,6 +63,7 @@ std::string num(float f) {
 }
 }  // namespace
 
+MH_GCC_RESTRICT_FALSE_POSITIVE_BEGIN  // see engine/core/gcc_warnings.h
 std::string Value::describe() const {
   switch (kind()) {
     case Kind::None: return "none";
@@ -102,6 +104,7 @@ std::string Value::describe() const {
   }
   return "?";
 }
+MH_GCC_RESTRICT_FALSE_POSITIVE_END
 
 bool Value::operator==(const Value& other) const {
   if (kind() == Kind::Object && other.kind() == Kind::Object) return toObject() == other.toObject();

@@ -28,6 +28,13 @@ void engineBindings(Input& in) {
   in.bindPadButton("right shoulder", "Boost");
   in.bindPadButton("left shoulder", "Boost");
   in.bindPadButton("start", "Pause");
+  // The menus' buttons (the Ui navigates with them), held beside the game's.
+  in.bindPadButton("a", "Submit");
+  in.bindPadButton("b", "Cancel");
+  in.bindPadButton("dpad up", "Up");
+  in.bindPadButton("dpad down", "Down");
+  in.bindPadButton("dpad left", "Left");
+  in.bindPadButton("dpad right", "Right");
 }
 
 std::vector<std::function<void(Input&)>>& addedBindings() {

@@ -156,7 +156,8 @@ class Input : public WorldSystem {
   // Held keys drive the axis to -1 (negative), +1 (positive) or 0, under the source "keyboard".
   void bindKeysToAxis(std::string_view axis, std::vector<std::string> negative, std::vector<std::string> positive);
   // A gamepad button holds the button. The desktop mapping names the pad's buttons "a", "b", "x",
-  // "y", "back", "start", "left shoulder" and "right shoulder".
+  // "y", "back", "start", "left shoulder", "right shoulder" and "dpad up" / "down" / "left" /
+  // "right" (the d-pad also drives "Horizontal" and "Vertical" itself).
   void bindPadButton(std::string_view padButton, std::string_view button);
   // The buttons a gamepad button is bound to.
   std::vector<std::string> padButtonBindings(std::string_view padButton) const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/gcc_warnings.h"
 #include "engine/core/log.h"
 
 namespace mh {
@@ -19,6 +20,10 @@ const char* padButtonName(int button) {
     case SDL_CONTROLLER_BUTTON_START: return "start";
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "left shoulder";
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "right shoulder";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "dpad up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "dpad down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "dpad left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "dpad right";
     default: return nullptr;
   }
 }
@@ -47,6 +52,7 @@ void SdlInput::setScreenSize(int width, int height) {
   height_ = float(height);
 }
 
+MH_GCC_RESTRICT_FALSE_POSITIVE_BEGIN  // see engine/core/gcc_warnings.h
 std::string SdlInput::keyName(SDL_Keycode key) {
   if (key >= SDLK_F1 && key <= SDLK_F12) return "f" + std::to_string(key - SDLK_F1 + 1);
   switch (key) {
@@ -78,6 +84,7 @@ std::string SdlInput::keyName(SDL_Keycode key) {
   if (key > ' ' && key < 127) return std::string(1, char(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key));
   return {};
 }
+MH_GCC_RESTRICT_FALSE_POSITIVE_END
 
 bool SdlInput::handle(const SDL_Event& e) {
   switch (e.type) {
@@ -215,8 +222,7 @@ void SdlInput::padButton(SDL_JoystickID id, int button, bool pressed) {
   int dpad = button - SDL_CONTROLLER_BUTTON_DPAD_UP;  // up, down, left, right are consecutive
   if (dpad >= 0 && dpad < 4) {
     pad.dpad[dpad] = pressed;
-    feedDpad(id, pad);
-    return;
+    feedDpad(id, pad);  // walks, and below holds what the d-pad is bound to (the menus' directions)
   }
   const char* name = padButtonName(button);
   if (!name) return;

@@ -7,6 +7,8 @@
 
 namespace mh {
 namespace {
+// Clamped to [0, 255] first, where adding a half and truncating is rounding to nearest.
+// NOLINTNEXTLINE(bugprone-incorrect-roundings)
 uint8_t toByte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 std::vector<Textures::SetMaker>& startingSets() {
   static std::vector<Textures::SetMaker> sets;

@@ -17,6 +17,10 @@ namespace {
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr float kFontSizes[] = {16, 32, 64};
 constexpr float kPi = 3.14159265f;
+// What labels and typed names may hold beyond ASCII: Latin, Greek and Cyrillic letters, general
+// punctuation, arrows and the common symbols (the rating stars among them). Kept for the atlas's life.
+constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0370, 0x03FF, 0x0400, 0x04FF,
+                                    0x2010, 0x205E, 0x2190, 0x21FF, 0x2600, 0x26FF, 0};
 
 ImU32 toImColor(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 ImTextureID toImTexture(GLuint id) { return reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)); }
@@ -39,17 +43,18 @@ UiPainter::UiPainter(SDL_Window* window, void* glContext) {
   for (const char* face : {"DejaVuSans", "DejaVuSans-Bold"}) {
     const std::string path = std::string(kFontDir) + face + ".ttf";
     for (float size : kFontSizes) {
-      ImFont* f = std::filesystem::exists(path) ? io.Fonts->AddFontFromFileTTF(path.c_str(), size) : nullptr;
+      ImFont* f = std::filesystem::exists(path) ? io.Fonts->AddFontFromFileTTF(path.c_str(), size, nullptr, kGlyphRanges)
+                                                  : nullptr;
       if (!f) {
         Log::line("Font file " + path + " is missing; using ImGui's built-in font");
         ImFontConfig config;
         config.SizePixels = size;
         f = io.Fonts->AddFontDefault(&config);
       }
-      fonts_[face].push_back(f);
+      fonts_[face].push_back({size, f});
     }
   }
-  io.FontDefault = fonts_["DejaVuSans"][0];
+  io.FontDefault = fonts_["DejaVuSans"][0].font;
   ImGui_ImplSDL2_InitForOpenGL(window, glContext);
   ImGui_ImplOpenGL3_Init("#version 330 core");
 }
@@ -84,10 +89,10 @@ void UiPainter::endFrame() {
 }
 
 ImFont* UiPainter::fontFor(const std::string& name, float size) const {
-  const auto& sizes = fonts_.at(faceFor(name));
-  for (size_t i = 0; i < sizes.size(); ++i)
-    if (kFontSizes[i] >= size) return sizes[i];
-  return sizes.back();
+  const std::vector<SizedFont>& sizes = fonts_.at(faceFor(name));
+  for (const SizedFont& sized : sizes)
+    if (sized.size >= size) return sized.font;
+  return sizes.back().font;
 }
 
 void UiPainter::drawText(const std::string& text, const std::string& fontName, float size, Vec2 min, Vec2 max,

@@ -46,9 +46,16 @@ class UiPainter {
   ImFont* fontFor(const std::string& name, float size) const;
   void drawPicture(const UiDrawItem& item, GlTextures& gl, Textures& textures);
 
+  // A face loaded at one pixel size.
+  struct SizedFont {
+    float size;
+    ImFont* font;
+  };
+
   ImDrawList* list_ = nullptr;
-  // Each face at a few sizes; text is drawn from the smallest one at least as large as asked.
-  std::map<std::string, std::vector<ImFont*>> fonts_;
+  // Each face at a few sizes, smallest first; text is drawn from the smallest one at least as
+  // large as asked.
+  std::map<std::string, std::vector<SizedFont>> fonts_;
 };
 
 }  // namespace mh

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/content_path.h"
 #include "engine/scenefile/desc_builder.h"
 
@@ -123,6 +124,11 @@ bool SceneFiles::buildSceneFrom(World& world, std::unique_ptr<SourceFile> file, 
 }
 
 bool SceneFiles::buildScene(World& world, std::string_view name, std::string& error) {
+  if (prepared_ && prepared_->name == name) {
+    std::unique_ptr<Prepared> ready = std::move(prepared_);
+    if (!ready->described) return buildSceneFrom(world, std::move(ready->file), error);
+    return mh::buildScene(world, ready->roots, [this](std::string_view p) { return checkTemplate(p); }, error);
+  }
   const std::string relative = "scenes/" + std::string(name) + ".json";
   const std::filesystem::path file = contentFile(dir_, relative, error);
   if (!error.empty()) return false;
@@ -161,13 +167,108 @@ SceneObject* SceneFiles::buildTemplateFile(World& world, const std::filesystem::
   return buildCopy(world, desc, [this](std::string_view p) { return checkTemplate(p); }, error);
 }
 
+namespace {
+// Holds the world's scene files so that a loading screen can reach them.
+struct ContentFiles : WorldSystem {
+  explicit ContentFiles(World&) {}
+  std::shared_ptr<SceneFiles> files;
+};
+}  // namespace
+
+std::shared_ptr<SceneFiles> contentFilesOf(World& world) {
+  const ContentFiles* held = world.findSystem<ContentFiles>();
+  return held ? held->files : nullptr;
+}
+
 std::shared_ptr<SceneFiles> useContentDirectory(World& world, std::filesystem::path contentDir) {
   auto files = std::make_shared<SceneFiles>(std::move(contentDir));
+  world.system<ContentFiles>().files = files;
   world.scenes().setSource(
       [files](World& w, std::string_view name, std::string& error) { return files->buildScene(w, name, error); });
   world.templates().setSource(
       [files](World& w, std::string_view path, std::string& error) { return files->buildTemplate(w, path, error); });
   return files;
+}
+
+// ---- Preparing a scene ----
+
+bool SceneFiles::prepareSceneFile(std::string_view name, std::string& error) {
+  prepared_.reset();
+  const std::string relative = "scenes/" + std::string(name) + ".json";
+  const std::filesystem::path path = contentFile(dir_, relative, error);
+  if (!error.empty()) return false;
+  auto ready = std::make_unique<Prepared>();
+  ready->name = std::string(name);
+  ready->file = std::make_unique<SourceFile>();
+  ready->file->label = relative;
+  if (!readJsonFile(path, relative, ready->file->json, error)) return false;
+  prepared_ = std::move(ready);
+  return true;
+}
+
+namespace {
+// Every string under a "template" member, or shaped like a template file name, anywhere in `j`.
+void collectTemplates(const Json& j, std::vector<std::string>& out) {
+  auto add = [&](const std::string& path) {
+    if (std::find(out.begin(), out.end(), path) == out.end()) out.push_back(path);
+  };
+  if (j.is_string()) {
+    const std::string& s = j.get_ref<const std::string&>();
+    if (s.rfind("templates/", 0) == 0 && s.size() > 5 && s.compare(s.size() - 5, 5, ".json") == 0) add(s);
+  } else if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (it.key() == "template" && it.value().is_string()) add(it.value().get<std::string>());
+      collectTemplates(it.value(), out);
+    }
+  } else if (j.is_array()) {
+    for (const Json& e : j) collectTemplates(e, out);
+  }
+}
+
+void collectAssets(const ObjectDesc& o, std::vector<std::pair<AssetKind, std::string>>& out) {
+  auto add = [&](const FieldType& type, const Json& value) {
+    AssetKind kind;
+    if (type.kind != FieldType::Kind::Asset || !value.is_string() || !assetKindFromName(type.refType, kind)) return;
+    std::pair<AssetKind, std::string> asset{kind, value.get<std::string>()};
+    if (!asset.second.empty() && std::find(out.begin(), out.end(), asset) == out.end()) out.push_back(asset);
+  };
+  for (const ComponentDesc& c : o.components) {
+    if (!c.type) continue;
+    for (const FieldDesc& f : c.fields) {
+      const FieldInfo* info = c.type->field(f.name);
+      if (!info || !info->type || !f.value) continue;
+      add(*info->type, *f.value);
+      if (info->type->kind == FieldType::Kind::List && info->type->element && f.value->is_array())
+        for (const Json& e : *f.value) add(*info->type->element, e);
+    }
+  }
+  for (const ObjectDesc& child : o.children) collectAssets(child, out);
+}
+}  // namespace
+
+std::vector<std::string> SceneFiles::preparedTemplates() const {
+  std::vector<std::string> out;
+  if (prepared_) collectTemplates(prepared_->file->json, out);
+  return out;
+}
+
+bool SceneFiles::prepareTemplate(std::string_view path, std::string& error) {
+  return templateDesc(path, error) != nullptr;
+}
+
+bool SceneFiles::prepareObjects(std::vector<std::pair<AssetKind, std::string>>& assets, std::string& error) {
+  if (!prepared_) {
+    error = "no scene file is being prepared";
+    return false;
+  }
+  DescReader reader([this](std::string_view p, std::string& e) { return templateDesc(p, e); });
+  if (!reader.readScene(*prepared_->file, prepared_->roots, error)) {
+    prepared_.reset();
+    return false;
+  }
+  prepared_->described = true;
+  for (const ObjectDesc& root : prepared_->roots) collectAssets(root, assets);
+  return true;
 }
 
 std::filesystem::path builtInContentDir() { return MH_CONTENT_DIR; }

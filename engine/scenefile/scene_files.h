@@ -36,7 +36,24 @@ class SceneFiles {
   // one, an existing file), else why not.
   std::string checkTemplate(std::string_view path) const;
 
+  // ---- Preparing a scene ahead of its load, a piece at a time (scene_preparation.h) ----
+  // Reads and parses scenes/NAME.json and keeps it for the next build of that scene, which then
+  // reads no file. Preparing another scene drops what was kept.
+  bool prepareSceneFile(std::string_view name, std::string& error);
+  // The template files the prepared scene names, each once, in the order first named.
+  std::vector<std::string> preparedTemplates() const;
+  // Reads and expands a template into the cache.
+  bool prepareTemplate(std::string_view path, std::string& error);
+  // Describes the prepared scene's objects and lists the assets their fields name, each once.
+  bool prepareObjects(std::vector<std::pair<AssetKind, std::string>>& assets, std::string& error);
+
  private:
+  struct Prepared {
+    std::string name;
+    std::unique_ptr<SourceFile> file;
+    std::vector<ObjectDesc> roots;
+    bool described = false;
+  };
   const ObjectDesc* templateDesc(std::string_view path, std::string& error);
   bool buildSceneFrom(World& world, std::unique_ptr<SourceFile> file, std::string& error);
 
@@ -44,10 +61,13 @@ class SceneFiles {
   std::map<std::string, std::unique_ptr<SourceFile>, std::less<>> files_;
   std::map<std::string, std::unique_ptr<ObjectDesc>, std::less<>> templates_;
   std::vector<std::string> expanding_;  // templates being read, outermost first (cycles)
+  std::unique_ptr<Prepared> prepared_;
 };
 
 // Reads scenes and templates of `contentDir` for this world from now on.
 std::shared_ptr<SceneFiles> useContentDirectory(World& world, std::filesystem::path contentDir);
+// The files this world reads since useContentDirectory, or null before.
+std::shared_ptr<SceneFiles> contentFilesOf(World& world);
 
 // The content directory of this build (the repository's content/ unless configured otherwise).
 std::filesystem::path builtInContentDir();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/world.h"
+#include "engine/ui/ui.h"
+
 namespace mh {
 
 float Canvas::scaleFor(Vec2 screen) const {
@@ -12,5 +15,9 @@ float Canvas::scaleFor(Vec2 screen) const {
   const float logHeight = std::log2(screen.y / referenceResolution.y);
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
+
+// A world that shows UI takes touches and keys for it from its next frame on, whoever else asked
+// for the Ui system or not (a scripted run that only uses keys).
+void Canvas::onCreated() { world().system<Ui>(); }
 
 }  // namespace mh

@@ -23,16 +23,22 @@ class Canvas : public Component {
   float matchWidthOrHeight = 0.5f;
   // Drawn after the immediate-mode GUI, over everything (a full-screen ad, a system dialog).
   bool overGui = false;
+  // Its controls take part in keyboard and gamepad navigation (menus). Off by default: in a level
+  // the arrows walk and Return interacts, and they must not also pick the HUD's buttons.
+  bool navigation = false;
 
   // Screen pixels per layout unit on a screen of this size.
   float scaleFor(Vec2 screen) const;
+
+  void onCreated() override;
 
   template <class D>
   static void describe(D& d) {
     d.field("sortOrder", &Canvas::sortOrder)
         .field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .field("overGui", &Canvas::overGui);
+        .field("overGui", &Canvas::overGui)
+        .field("navigation", &Canvas::navigation);
   }
 };
 

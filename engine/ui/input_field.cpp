@@ -33,6 +33,7 @@ void InputField::beginEdit() {
   // Only one field edits at a time: the Ui ends the previous one.
   if (!editing_) world().system<Ui>().focus(this);
   editing_ = true;
+  refresh();
 }
 
 void InputField::pointerReleased(const UiPointer& p) {
@@ -94,6 +95,7 @@ void InputField::endEdit() {
   if (!editing_) return;
   editing_ = false;
   if (Ui* ui = world().findSystem<Ui>()) ui->unfocus(this);
+  refresh();
   const Bindings bindings = onEndEdit;
   invoke(bindings, Value(text));
 }
@@ -104,8 +106,8 @@ void InputField::setTextWithoutNotify(std::string value) {
 }
 
 void InputField::refresh() {
-  if (Text* label = textComponent.get()) label->text = text;
-  if (SceneObject* hint = placeholder.get()) hint->setActive(text.empty());
+  if (Text* label = textComponent.get()) label->text = editing_ ? text + kCaret : text;
+  if (SceneObject* hint = placeholder.get()) hint->setActive(text.empty() && !editing_);
 }
 
 }  // namespace mh

@@ -2,7 +2,8 @@
 // A one-line text box. Clicking it starts editing; while editing, typed text is inserted at the end
 // and backspace deletes the last character (a whole UTF-8 character, never half of one). Enter, a
 // press anywhere else, or the field being hidden ends editing and calls onEndEdit with the text.
-// The shown label (textComponent) follows the text; the placeholder is shown while it is empty.
+// The shown label (textComponent) follows the text, with a caret at its end while editing; the
+// placeholder is shown while it is empty and not being edited.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ enum class InputContent { Standard, IntegerNumber, DecimalNumber };
 
 class InputField : public UiControl {
  public:
+  static constexpr const char* kCaret = "|";
+
   std::string text;
   bool interactable = true;
   int32_t characterLimit = 0;  // characters, not bytes; 0: no limit

@@ -2,6 +2,7 @@
 
 #include "engine/core/reflect.h"
 #include "engine/ui/button.h"
+#include "engine/ui/cancel_action.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
@@ -32,6 +33,7 @@ void registerUiTypes() {
   types.add<VirtualJoystick>("VirtualJoystick");
   types.add<SwipeArea>("SwipeArea");
   types.add<TouchButton>("TouchButton");
+  types.add<CancelAction>("CancelAction");
 }
 
 }  // namespace mh

@@ -178,7 +178,9 @@ void Ui::frameStart(World& world) {
     if (held) held->pointerCancelled();
   }
 
+  const bool wasEditing = focus_.get() != nullptr;
   for (const InputEvent& e : input.frame().events) {
+    if (e.kind == K::PointerPress || e.kind == K::TouchPress) selectionShown_ = false;
     switch (e.kind) {
       case K::PointerPress:
         if (!touching) pointerDown(kMouse, e.position);
@@ -204,6 +206,14 @@ void Ui::frameStart(World& world) {
       default: break;
     }
   }
+  navigate(input, wasEditing);
+}
+
+std::vector<UiDrawItem> Ui::drawList() const {
+  const UiLayout l = layout();
+  std::vector<UiDrawItem> items = buildDrawList(l);
+  appendSelectionFrame(items, l);
+  return items;
 }
 
 // ---- From code --------------------------------------------------------------------------------

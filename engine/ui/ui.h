@@ -9,6 +9,13 @@
 // graphics do not hit-test lets it through to what is below. Typed text, backspace and return go to
 // the input field being edited.
 //
+// Keyboard and gamepad navigation: arrows (or the buttons "Up", "Down", "Left", "Right", which the
+// gamepad's d-pad holds) move the selection to the nearest reachable control that way, Tab and
+// Shift+Tab step through them in draw order, Return (or "Submit") clicks a button or starts
+// editing a field, Left and Right change a selected slider by a tenth of its range, and Escape (or
+// "Cancel") calls the topmost shown CancelAction. The selection is framed on screen from the first
+// navigation key until the pointer is used again. A control under an open panel is not reachable.
+//
 // Scripts and tests click "as the pointer would" with clickAt and click.
 #include <cstdint>
 #include <map>
@@ -28,6 +35,7 @@ namespace mh {
 class World;
 class SceneObject;
 class InputField;
+class Input;
 
 class Ui : public WorldSystem {
  public:
@@ -44,7 +52,8 @@ class Ui : public WorldSystem {
   std::optional<ScreenRect> rectOf(const SceneObject& element) const;
   // The topmost element at `point` that catches touches.
   SceneObject* hitTest(Vec2 point) const;
-  std::vector<UiDrawItem> drawList() const { return buildDrawList(layout()); }
+  // What to draw: the elements, then the selection's frame when it is shown.
+  std::vector<UiDrawItem> drawList() const;
 
   // ---- Clicks from code ----
   // A press and release at `point`. Returns the object of the control that took it, or null when
@@ -59,6 +68,18 @@ class Ui : public WorldSystem {
   // Makes `field` the one being edited, ending the edit of the previous one.
   void focus(InputField* field);
   void unfocus(InputField* field);
+
+  // ---- Keyboard and gamepad navigation ----
+  static constexpr const char* kUpButton = "Up";
+  static constexpr const char* kDownButton = "Down";
+  static constexpr const char* kLeftButton = "Left";
+  static constexpr const char* kRightButton = "Right";
+  static constexpr const char* kSubmitButton = "Submit";
+  static constexpr const char* kCancelButton = "Cancel";
+  UiControl* selected() const;
+  bool selectionShown() const { return selectionShown_ && selected_; }
+  // Selects (and frames) a control, or clears the selection with null.
+  void select(UiControl* control);
 
   void frameStart(World& world) override;
 
@@ -80,10 +101,20 @@ class Ui : public WorldSystem {
   void pointerUp(int64_t pointer, Vec2 position);
   UiPointer event(const Press& press, Vec2 position, Vec2 delta) const;
 
+  struct Selectable {
+    Handle<UiControl> control;
+    ScreenRect rect;
+  };
+  std::vector<Selectable> selectables(const UiLayout& layout) const;
+  void navigate(const Input& input, bool wasEditing);
+  void appendSelectionFrame(std::vector<UiDrawItem>& items, const UiLayout& layout) const;
+
   World& world_;
   Vec2 screen_{1280, 720};
   std::map<int64_t, Press> presses_;
   Handle<InputField> focus_;
+  Handle<UiControl> selected_;
+  bool selectionShown_ = false;
 };
 
 // Whether an object is shown: active in the hierarchy and not under a switched-off canvas.

@@ -328,7 +328,7 @@ std::vector<Proportions> allProportions() {
   lion.extra = {"LionMane", {0.45f, 0.25f, 0.1f, 1}, "FurGrain"};
   all.push_back(lion);
 
-  auto animal = [&](std::string name, float leg, float legR, Vec3 body, float neck, float rise, float head, float snout,
+  auto animal = [&](const std::string& name, float leg, float legR, Vec3 body, float neck, float rise, float head, float snout,
                     float tail, Crown crown, MaterialDefault coat, Color accent) {
     Proportions p;
     p.name = name;

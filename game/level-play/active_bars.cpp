@@ -12,7 +12,7 @@ void ActiveBarsC::BarFunc(int index) {
   PlayAnim("Next");
 }
 
-void ActiveBarsC::PlayAnim(std::string anim) {
+void ActiveBarsC::PlayAnim(const std::string& anim) {
   if (CurrentActiveBar < 0 || size_t(CurrentActiveBar) >= PlayerBars.size()) {
     Log::line("ActiveBarsC: no panel at index " + std::to_string(CurrentActiveBar));
     return;

@@ -15,7 +15,7 @@ class ActiveBarsC : public Component {
   int CurrentActiveBar = 0;
 
   void BarFunc(int index);
-  void PlayAnim(std::string anim);
+  void PlayAnim(const std::string& anim);
 
   void onFirstFrame() override { BarFunc(0); }
 

@@ -158,7 +158,11 @@ void GameCntroller::BtnHome() {
 void GameCntroller::BtnRestart() { world().loadScene(SceneName); }
 
 void GameCntroller::BtnNext() {
-  world().system<Prefs>().setInt(myLevelSave, CurrentLevelIndex + 1);
+  // The level after the one actually played: past the last level that is one past it, the mark of
+  // a completed map, never a count that grows with every replay of the last level.
+  int played = CurrentLevelIndex;
+  if (!myLevels.empty() && (played < 0 || size_t(played) >= myLevels.size())) played = int(myLevels.size()) - 1;
+  world().system<Prefs>().setInt(myLevelSave, played + 1);
   world().loadScene(_levelSelection);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/gcc_warnings.h"
 #include "engine/core/world.h"
 #include "game/level-play/game_cntroller.h"
 
@@ -11,9 +12,11 @@ void GameTimer::onCreated() {
   if (!ins) ins = this;
 }
 
+MH_GCC_RESTRICT_FALSE_POSITIVE_BEGIN  // see engine/core/gcc_warnings.h
 std::string GameTimer::display(int minutes, int seconds) {
   return "0" + std::to_string(minutes) + (seconds >= 10 ? ":" : ":0") + std::to_string(seconds);
 }
+MH_GCC_RESTRICT_FALSE_POSITIVE_END
 
 void GameTimer::TimeCount() {
   const float before = SecondsGame;

@@ -9,15 +9,18 @@
 namespace mh::game {
 
 Sequence IdlePlayerC::MyANim() {
-  show(AnimIndex);
-  co_await seconds(kIdleTime);
-  AnimIndex = 1;
-  show(1);
-  if (AudioSource* howl = Howling.get()) howl->setEnabled(true);
-  co_await seconds(kHowlTime);
-  if (AudioSource* howl = Howling.get()) howl->setEnabled(false);
-  AnimIndex = 0;
-  MyANim();
+  // One run loops for the whole show. Calling itself again at the end would also work (the new
+  // run starts before this one ends) but reads as recursion and allocates a new run every cycle.
+  for (;;) {
+    show(AnimIndex);
+    co_await seconds(kIdleTime);
+    AnimIndex = 1;
+    show(1);
+    if (AudioSource* howl = Howling.get()) howl->setEnabled(true);
+    co_await seconds(kHowlTime);
+    if (AudioSource* howl = Howling.get()) howl->setEnabled(false);
+    AnimIndex = 0;
+  }
 }
 
 void IdlePlayerC::show(int index) {

@@ -10,7 +10,6 @@ namespace mh::test {
 namespace {
 
 using game::AtkType;
-using game::BulletStatusC;
 using game::StatusC;
 
 class CarrierTest : public CombatFixture {};

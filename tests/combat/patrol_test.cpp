@@ -14,7 +14,7 @@ using game::NPCPatrollingC;
 // `lionDistance` away along +x (none for 0).
 class PatrolTest : public AnimalFixture {
  protected:
-  NPCPatrollingC& patrol(float lionDistance, std::vector<Vec3> points = {{0, 0, 6}, {6, 0, 6}, {6, 0, 0}}) {
+  NPCPatrollingC& patrol(float lionDistance, const std::vector<Vec3>& points = {{0, 0, 6}, {6, 0, 6}, {6, 0, 0}}) {
     ground();
     if (lionDistance > 0) lion({lionDistance, 0, 0});
     waypointGroup("Route", points);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/sequence.h"
 #include "engine/core/world.h"
 #include "tests/core/recorder.h"
 
@@ -21,6 +22,37 @@ TEST(Lifecycle, CreatedEnabledAndFirstFrameComeBeforeAnyPerFrameCall) {
                                              "b.first",   "a.frame",   "b.frame",   "a.after",   "b.after",
                                              "a.gui",     "b.gui"};
   EXPECT_EQ(j.entries, expected);
+}
+
+// A recorder that also journals each resume of a timed sequence waiting one frame at a time.
+class SequencedRecorder : public Recorder {
+ public:
+  using Recorder::Recorder;
+  Sequence Wait_EachFrame() {
+    for (;;) {
+      co_await nextFrame();
+      journal->add(who(), "sequence");
+    }
+  }
+};
+
+TEST(Lifecycle, TimedSequencesResumeAfterEveryFrameCallAndBeforeAnyAfterFrameCall) {
+  // After-frame calls (the follow camera) must see what this frame's sequences did, and
+  // sequences must see what this frame's per-frame calls did.
+  World world;
+  Journal j;
+  auto& a = world.create("a").add<SequencedRecorder>(&j);
+  auto& b = world.create("b").add<SequencedRecorder>(&j);
+  world.step(0.02f);
+  a.Wait_EachFrame();
+  b.Wait_EachFrame();
+  for (int frame = 0; frame < 2; ++frame) {
+    j.entries.clear();
+    world.step(0.02f);  // exactly one physics step
+    const std::vector<std::string> expected = {"a.physics",  "b.physics", "a.frame", "b.frame", "a.sequence",
+                                               "b.sequence", "a.after",   "b.after", "a.gui",   "b.gui"};
+    EXPECT_EQ(j.entries, expected) << "frame " << frame;
+  }
 }
 
 TEST(Lifecycle, PhysicsStepsFollowScaledTimeInFixedSteps) {

@@ -54,7 +54,7 @@ TEST(ScriptWords, JoinedWordsSplitBackToThemselves) {
 class ReplayFileTest : public ::testing::Test {
  protected:
   std::filesystem::path write(const std::string& text) {
-    const auto path = dir / "run.replay";
+    auto path = dir / "run.replay";
     std::ofstream(path) << text;
     return path;
   }

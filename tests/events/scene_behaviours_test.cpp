@@ -23,8 +23,8 @@ class SceneBehavioursTest : public ::testing::Test {
  protected:
   void SetUp() override { registerGameTypes(); }
   void tap(const char* key) {
-    world.system<Input>().feed({InputEvent::Kind::KeyPress, key});
-    world.system<Input>().feed({InputEvent::Kind::KeyRelease, key});
+    world.system<Input>().pressKey(key);
+    world.system<Input>().releaseKey(key);
     world.step(1.0f / 60);
   }
   World world;

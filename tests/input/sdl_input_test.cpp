@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/world.h"
 
 namespace mh::test {
@@ -169,6 +172,67 @@ TEST_F(SdlInputTest, ControllerSticksAndButtons) {
   EXPECT_TRUE(in.buttonUp("Jump"));
 }
 
+TEST_F(SdlInputTest, ControllerMenuButtonsBesideTheGameOnes) {
+  struct Case {
+    SDL_GameControllerButton button;
+    const char* menu;
+    const char* game;  // also held, or null
+  };
+  for (const Case& c : {Case{SDL_CONTROLLER_BUTTON_A, "Submit", "Jump"}, Case{SDL_CONTROLLER_BUTTON_B, "Cancel", "Fire2"},
+                        Case{SDL_CONTROLLER_BUTTON_DPAD_UP, "Up", nullptr},
+                        Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left", nullptr}}) {
+    sdl.handle(padButton(4, c.button, true));
+    frame();
+    EXPECT_TRUE(in.buttonDown(c.menu)) << c.menu;
+    if (c.game) {
+      EXPECT_TRUE(in.buttonDown(c.game)) << c.game;
+    }
+    sdl.handle(padButton(4, c.button, false));
+    frame();
+    EXPECT_TRUE(in.buttonUp(c.menu)) << c.menu;
+  }
+  sdl.handle(padButton(4, SDL_CONTROLLER_BUTTON_DPAD_UP, true));
+  frame();
+  EXPECT_FLOAT_EQ(in.axis("Vertical"), 1.0f);  // the d-pad still walks
+}
+
+TEST_F(SdlInputTest, StickDeflectionBeyondTheDeadZoneIsRescaledToStartFromZero) {
+  // Read along the stick's own direction: (length - dead zone) / (1 - dead zone), so a stick
+  // leaving the dead zone starts the lion from a standstill instead of jumping to 0.2.
+  struct Case {
+    float x, y;          // raw deflection, SDL's y growing downwards
+    float readX, readY;  // what the game reads, y growing upwards
+  };
+  const Case cases[] = {
+      {0.21f, 0, 0.0125f, 0},          // just out of the dead zone
+      {0.5f, 0, 0.375f, 0},            // half way
+      {-0.6f, 0, -0.5f, 0},            // the other way
+      {0, -0.8f, 0, 0.75f},            // pushed away
+      {0, 0.35f, 0, -0.1875f},         // pulled back
+      {0.3f, 0.4f, 0.225f, -0.3f},     // length 0.5 reads 0.375, in the same direction
+      {-0.48f, -0.64f, -0.45f, 0.6f},  // length 0.8 reads 0.75
+  };
+
+  auto raw = [](float v) { return Sint16(std::lround(v * 32767)); };
+  struct Stick {
+    SDL_GameControllerAxis x, y;
+    const char *readX, *readY;
+  };
+  for (Stick stick : {Stick{SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, "Horizontal", "Vertical"},
+                      Stick{SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY, "Mouse X", "Mouse Y"}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(stick.readX) + " at (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
+      sdl.handle(padAxis(1, stick.x, raw(c.x)));
+      sdl.handle(padAxis(1, stick.y, raw(c.y)));
+      frame();
+      EXPECT_NEAR(in.axis(stick.readX), c.readX, 1e-3f);
+      EXPECT_NEAR(in.axis(stick.readY), c.readY, 1e-3f);
+    }
+    sdl.handle(padAxis(1, stick.x, 0));
+    sdl.handle(padAxis(1, stick.y, 0));
+  }
+}
+
 TEST_F(SdlInputTest, FingersBecomeTouchesInPixels) {
   sdl.setScreenSize(1000, 500);
   SDL_Event e{};
@@ -207,7 +271,8 @@ TEST(SdlPadBindings, PadButtonsDriveTheirBoundButtonsAndAddedBindingsReachNewInp
   World world;
   Input& in = world.system<Input>();
   SdlInput sdl{in};
-  EXPECT_EQ(in.padButtonBindings("a"), std::vector<std::string>{"Jump"});
+  EXPECT_EQ(in.padButtonBindings("a"), (std::vector<std::string>{"Jump", "Submit"}));  // the game's, the menus'
+
   const std::pair<SDL_GameControllerButton, std::vector<const char*>> cases[] = {
       {SDL_CONTROLLER_BUTTON_A, {"Jump"}},          {SDL_CONTROLLER_BUTTON_B, {"Fire2"}},
       {SDL_CONTROLLER_BUTTON_X, {"Fire1"}},         {SDL_CONTROLLER_BUTTON_Y, {"Wave"}},

@@ -33,7 +33,7 @@ bool startsWith(const std::string& s, const std::string& prefix) { return s.star
 std::string folderOf(const std::string& path) {
   const size_t first = path.find('/');
   if (first == std::string::npos) return "";
-  const std::string top = path.substr(0, first);
+  std::string top = path.substr(0, first);
   if (top == "app" || top == "tools") return top;
   if (top != "engine" && top != "game") return "";
   const size_t second = path.find('/', first + 1);

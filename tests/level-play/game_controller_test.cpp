@@ -119,6 +119,19 @@ TEST_F(ControllerTest, ButtonsWriteTheirKeysAndLoadTheirScenes) {
   EXPECT_FALSE(music);
 }
 
+TEST_F(ControllerTest, NextAfterTheLastLevelMarksTheMapDoneWithoutCountingOn) {
+  // Five levels: indices 0..4. The last one's Next writes 5, one past it; so does a replay of
+  // the last level started from a stored index beyond it.
+  for (int stored : {4, 5, 9}) {
+    prefs.setInt("JungleLevel", stored);
+    buildMap(5);
+    frames(1);
+    controller->BtnNext();
+    EXPECT_EQ(prefs.getInt("JungleLevel"), 5) << "stored " << stored;
+    frames(1);
+  }
+}
+
 TEST_F(ControllerTest, RestartLoadsTheSameMapScene) {
   buildMap();
   world.scenes().add("Jungle", [this](World&, std::string&) {

@@ -1,3 +1,4 @@
+#include "engine/core/gcc_warnings.h"
 #include "engine/minimap/minimap_marker.h"
 #include "tests/level-play/map_fixture.h"
 
@@ -7,6 +8,7 @@ namespace {
 class LevelTargetsTest : public MapFixture {
  protected:
   // Level 0 asks for `deer` Deer and `boars` Boars; its HUD has three icon and counter slots.
+  MH_GCC_RESTRICT_FALSE_POSITIVE_BEGIN  // see engine/core/gcc_warnings.h
   game::LevelManager& level(int deer, int boars, bool questLevel = true) {
     buildMap(1);
     World::Build build(world);
@@ -46,6 +48,7 @@ class LevelTargetsTest : public MapFixture {
     lm.ProgressBar = world.findPath("HUD/Progress")->get<Image>();
     return lm;
   }
+  MH_GCC_RESTRICT_FALSE_POSITIVE_END
   void kill(const std::string& kind, int n = 1) {
     for (int i = 0; i < n; ++i) animal(kind).OnDamage(1000, 0);
   }

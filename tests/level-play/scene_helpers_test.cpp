@@ -71,7 +71,8 @@ namespace mh::test {
 namespace {
 
 Model panelModel() {
-  Model m{"test.Panel"};
+  Model m;
+  m.name = "test.Panel";
   m.skeleton.addBone("Root");
   m.addClip("hidden", 1.0f);
   m.addClip("show", 0.5f, WrapMode::Once);

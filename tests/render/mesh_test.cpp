@@ -71,7 +71,7 @@ TEST(HeightField, PutsSamplesOnTheGridWithSlopeNormals) {
   const MeshData m = makeHeightField(columns, rows, {2, 5}, heights);
   ASSERT_EQ(m.vertices.size(), size_t(columns * rows));
   EXPECT_EQ(m.indices.size(), size_t((columns - 1) * (rows - 1) * 6));
-  const MeshVertex& v = m.vertices[size_t(2 * columns + 3)];  // row 2, column 3
+  const MeshVertex& v = m.vertices[2 * size_t(columns) + 3];  // row 2, column 3
   EXPECT_EQ(v.position, Vec3(6, 6, 10));
   const Vec3 expected = glm::normalize(Vec3(-1, 1, 0));
   for (const MeshVertex& s : m.vertices) EXPECT_NEAR(glm::dot(s.normal, expected), 1.0f, 1e-5f);

@@ -14,7 +14,7 @@ struct ToolRun {
   int code;
   std::string out, err;
 };
-ToolRun validate(const std::filesystem::path& content, std::vector<std::string> paths = {}) {
+ToolRun validate(const std::filesystem::path& content, const std::vector<std::string>& paths = {}) {
   registerSampleTypes();
   std::ostringstream out, err;
   const int code = tools::validateContent(content, paths, out, err);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/reflect.h"
@@ -56,7 +57,7 @@ class UiTest : public ::testing::Test {
     b.onClick.push_back(call("Clicked", which));
     return b;
   }
-  Binding call(const std::string& op, Value arg = {}) { return Binding{&probeObject, "UiProbe", op, arg}; }
+  Binding call(const std::string& op, Value arg = {}) { return Binding{&probeObject, "UiProbe", op, std::move(arg)}; }
 
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.step(1.0f / 60);

@@ -136,11 +136,12 @@ TEST_F(Editing, TypingBackspaceAndEnter) {
   EXPECT_EQ(field.text, "L\xC3\xA9");
   key("backspace");  // the two-byte é goes as one character
   EXPECT_EQ(field.text, "L");
-  EXPECT_EQ(field.textComponent->text, "L");
+  EXPECT_EQ(field.textComponent->text, "L|");  // the caret shows where typing goes
   EXPECT_TRUE(probe.texts.empty());
 
   key("return");
   EXPECT_FALSE(field.editing());
+  EXPECT_EQ(field.textComponent->text, "L");
   EXPECT_EQ(ui.focused(), nullptr);
   EXPECT_EQ(probe.texts, (std::vector<std::string>{"L"}));
   type("x");

@@ -26,6 +26,10 @@ MODULES = [
     "scenes.jungle",
     "scenes.main_menu",
     "scenes.jungle_level_selection",
+    "scenes.snow_level_selection",
+    "scenes.in_app_scene",
+    "scenes.game_modes",
+    "scenes.loading",
     "scenes.consent",
 ]
 

@@ -33,7 +33,7 @@ Command action(std::function<Outcome(ScriptContext&)> run) { return {std::move(r
 
 std::optional<Command> load(const Words& w, std::string& error) {
   if (!arity(w, 2, "load SCENE", error)) return std::nullopt;
-  const std::string scene = w[1];
+  const std::string& scene = w[1];
   return action([scene](ScriptContext& c) {
     std::string why;
     if (!c.session.world().loadSceneNow(scene, &why)) return Outcome::failed("cannot load scene " + inQuotes(scene) + ": " + why);
@@ -85,7 +85,7 @@ std::optional<Command> seed(const Words& w, std::string& error) {
 
 std::optional<Command> press(const Words& w, std::string& error) {
   if (!arity(w, 2, "press PATH", error)) return std::nullopt;
-  const std::string path = w[1];
+  const std::string& path = w[1];
   return action([path](ScriptContext& c) {
     SceneObject* o = c.session.world().findPath(path);
     if (!o) return Outcome::failed("press: " + noObject(path));
@@ -97,7 +97,8 @@ std::optional<Command> press(const Words& w, std::string& error) {
 
 std::optional<Command> type(const Words& w, std::string& error) {
   if (!arity(w, 3, "type PATH TEXT", error)) return std::nullopt;
-  const std::string path = w[1], text = w[2];
+  const std::string& path = w[1];
+  const std::string& text = w[2];
   return action([path, text](ScriptContext& c) {
     SceneObject* o = c.session.world().findPath(path);
     InputField* field = o ? o->get<InputField>() : nullptr;
@@ -119,7 +120,7 @@ std::optional<Command> slide(const Words& w, std::string& error) {
     error = "slide: " + inQuotes(w[2]) + " is not a number";
     return std::nullopt;
   }
-  const std::string path = w[1];
+  const std::string& path = w[1];
   return action([path, v = float(*value)](ScriptContext& c) {
     SceneObject* o = c.session.world().findPath(path);
     Slider* slider = o ? o->get<Slider>() : nullptr;
@@ -136,7 +137,7 @@ constexpr const char* kScriptSource = "script";
 std::optional<Command> keyOrButton(const Words& w, std::string& error) {
   const bool key = w[0] == "key";
   if (!arity(w, 3, key ? "key NAME down|up|tap" : "button NAME down|up|tap", error)) return std::nullopt;
-  const std::string how = w[2];
+  const std::string& how = w[2];
   if (how != "down" && how != "up" && how != "tap") {
     error = w[0] + ": " + inQuotes(how) + " is not down, up or tap";
     return std::nullopt;
@@ -224,7 +225,7 @@ std::optional<Command> call(const Words& w, std::string& error) {
     arg = operationArg(*op, w[3], error);
     if (!arg) return std::nullopt;
   }
-  const std::string path = w[1], member = w[2];
+  const std::string& path = w[1];
   return action([=](ScriptContext& c) {
     World& world = c.session.world();
     SceneObject* o = world.findPath(path);
@@ -249,7 +250,9 @@ std::optional<Command> setPref(const Words& w, std::string& error) {
     error = "expected \"set pref int|float|string KEY VALUE\"";
     return std::nullopt;
   }
-  const std::string kind = w[2], key = w[3], text = w[4];
+  const std::string& kind = w[2];
+  const std::string& key = w[3];
+  const std::string& text = w[4];
   if (kind == "int") {
     auto v = parseInt(text);
     if (!v) {

@@ -58,7 +58,9 @@ std::optional<Command> expectPref(const Words& w, std::string& error) {
     error = "expected \"expect pref int|float|string KEY OP VALUE\"";
     return std::nullopt;
   }
-  const std::string kind = w[2], key = w[3], value = w[5];
+  const std::string& kind = w[2];
+  const std::string& key = w[3];
+  const std::string& value = w[5];
   auto o = op(w[4], error);
   if (!o) return std::nullopt;
   const std::string expected = "pref " + kind + " " + key + " " + w[4] + " " + value;
@@ -100,7 +102,8 @@ std::optional<Command> expectText(const Words& w, std::string& error) {
   }
   auto o = op(w[3], error);
   if (!o) return std::nullopt;
-  const std::string path = w[2], text = w[4];
+  const std::string& path = w[2];
+  const std::string& text = w[4];
   return Command{[=](ScriptContext& c) {
     const std::string expected = "text " + path + " " + w[3] + " " + inQuotes(text);
     auto found = labelText(c.session.world(), path);
@@ -117,7 +120,8 @@ std::optional<Command> expectFlag(const Words& w, std::string& error) {
   }
   auto want = truth(w[3], error);
   if (!want) return std::nullopt;
-  const std::string what = w[1], path = w[2];
+  const std::string& what = w[1];
+  const std::string& path = w[2];
   return Command{[=, want = *want](ScriptContext& c) {
     const World& world = c.session.world();
     const std::string expected = what + " " + path + " " + w[3];
@@ -144,7 +148,7 @@ std::optional<Command> expectFill(const Words& w, std::string& error) {
     error = inQuotes(w[4]) + " is not a number";
     return std::nullopt;
   }
-  const std::string path = w[2];
+  const std::string& path = w[2];
   return Command{[=, v = *value](ScriptContext& c) {
     const std::string expected = "fill " + path + " " + w[3] + " " + w[4];
     auto found = imageFill(c.session.world(), path);
@@ -239,7 +243,7 @@ std::optional<Command> expectField(const Words& w, std::string& error) {
   if (!ref) return std::nullopt;
   auto o = op(w[4], error);
   if (!o) return std::nullopt;
-  const std::string want = w[5];
+  const std::string& want = w[5];
   return Command{[=, r = *ref](ScriptContext& c) {
     const std::string expected = "field " + wordsText(w, 2);
     std::string why;
@@ -257,7 +261,7 @@ std::optional<Command> expectLog(const Words& w, std::string& error) {
     return std::nullopt;
   }
   const bool wanted = w[1] == "log";
-  const std::string text = w[2];
+  const std::string& text = w[2];
   return Command{[=](ScriptContext& c) {
     if (!c.log) return Outcome::failed("the log is not being captured");
     const int count = c.log->count(text);
@@ -278,7 +282,7 @@ std::optional<Command> expectCount(const Words& w, std::string& error) {
     error = inQuotes(w[4]) + " is not a whole number";
     return std::nullopt;
   }
-  const std::string tag = w[2];
+  const std::string& tag = w[2];
   return Command{[=, n = *n](ScriptContext& c) {
     // Live: active, and not on its way out at the end of this frame.
     int found = 0;
@@ -330,9 +334,31 @@ std::optional<Command> expectClock(const Words& w, std::string& error) {
   }};
 }
 
+// The last link the game handed the device (scripted runs record links instead of opening them).
+std::optional<Command> expectLink(const Words& w, std::string& error) {
+  if (w.size() != 4) {
+    error = "expected \"expect link OP \\\"URL\\\"\"";
+    return std::nullopt;
+  }
+  auto o = op(w[2], error);
+  if (!o) return std::nullopt;
+  return Command{[=](ScriptContext& c) {
+    auto* links = dynamic_cast<RecordingLinkHandler*>(&c.session.world().system<Platform>().links());
+    if (!links) return Outcome::failed("links are not being recorded");
+    const std::string expected = "link " + w[2] + " " + inQuotes(w[3]);
+    if (links->opened().empty()) return check(false, expected, "no link opened");
+    return check(compareText(links->opened().back(), *o, w[3]), expected, inQuotes(links->opened().back()));
+  }};
+}
+
 std::optional<Command> expectApp(const Words& w, std::string& error) {
+  if (w.size() == 3 && (w[2] == "quitting" || w[2] == "running"))
+    return Command{[quitting = w[2] == "quitting", name = w[2]](ScriptContext& c) {
+      const bool found = c.session.world().system<Platform>().quitRequested();
+      return check(found == quitting, "app " + name, found ? "quitting" : "running");
+    }};
   if (w.size() != 3 || (w[2] != "background" && w[2] != "foreground")) {
-    error = "expected \"expect app background|foreground\"";
+    error = "expected \"expect app background|foreground|quitting|running\"";
     return std::nullopt;
   }
   const AppState want = w[2] == "background" ? AppState::Background : AppState::Foreground;
@@ -356,8 +382,9 @@ std::optional<Command> parseExpect(const Words& w, std::string& error) {
   if (what == "count") return expectCount(w, error);
   if (what == "clock") return expectClock(w, error);
   if (what == "app") return expectApp(w, error);
+  if (what == "link") return expectLink(w, error);
   error = "expect: " + (what.empty() ? std::string("what?") : inQuotes(what) + " is not something to expect") +
-          " (scene, pref, text, active, shown, interactable, fill, field, log, nolog, count, clock, app)";
+          " (scene, pref, text, active, shown, interactable, fill, field, log, nolog, count, clock, app, link)";
   return std::nullopt;
 }
 

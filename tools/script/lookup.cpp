@@ -1,5 +1,6 @@
 #include "tools/script/lookup.h"
 
+#include "engine/core/gcc_warnings.h"
 #include "engine/core/scene_object.h"
 
 namespace mh::script {
@@ -24,7 +25,9 @@ Component* componentOf(SceneObject& object, const TypeInfo& type) {
   return nullptr;
 }
 
+MH_GCC_RESTRICT_FALSE_POSITIVE_BEGIN  // see engine/core/gcc_warnings.h
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+MH_GCC_RESTRICT_FALSE_POSITIVE_END
 
 std::string noObject(std::string_view path) { return "no object at " + inQuotes(path); }
 

@@ -14,7 +14,8 @@ def music_source():
 
 
 def ui_sound():
-    return obj("UI Sound", comp("AudioSource", outputGroup="SFX"))
+    """The buttons' click, as loud as the settings panel of the main menu left it."""
+    return obj("UI Sound", comp("AudioSource", outputGroup="SFX"), comp("SoundVolumeC"))
 
 
 def main_camera():

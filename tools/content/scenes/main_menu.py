@@ -1,6 +1,197 @@
-"""MainMenu, a stand-in for now: where Home on the level panels leads."""
-from kit.stand_in import redirect_to
+"""MainMenu: the first screen. Play, the profile and sound settings, the star rating with its store
+page or feedback mail, the maker's other games and Exit; the player's name, age and avatar at the
+top left.
+
+Places kept for the rewards (filled by the rewards module, which adds its components and children
+to these objects): "Menu/Rewards/Balance" (the points balance, top right), "Menu/Rewards/DailyReward"
+and "Menu/Rewards/Spin" (the daily-reward and free-spin buttons, bottom left and right), and the
+panel "Menu/DailyLoginPanel" that MainMenu.GiftWindow shows and hides."""
+from kit.ads import ADS, ad_objects, watch_video_button
+from kit.menu import GOLD, PALE, backdrop, picture, canvas, menu_sounds, modal, slider, text_field
+from kit.objects import call, comp, obj
+from kit.ui import CLICK, button, image, label, rect, stretch
+
+MENU = "MenuController"
+SETTINGS = "Settings"
+RATE_LINK = "https://maneholt.example/store/rate"
+MORE_GAMES_LINK = "https://maneholt.example/games"
+AVATARS = ["LionIcon", "WolfIcon", "ZebraIcon", "DeerIcon", "HyenaIcon", "BuffaloIcon"]
+TAGLINE = "Hunt the wild, one level at a time."
+
+
+def menu_call(op, arg=None):
+    return call(MENU, "MainMenu." + op, arg)
+
+
+def settings_call(op, arg=None):
+    return call(SETTINGS, "SettingGameC." + op, arg)
+
+
+def profile_badge():
+    """Top left: avatar, name and age; a tap opens the profile."""
+    return obj("Profile", rect((0, 0), (0, 0), (20, 20), (420, 84)), image((0.05, 0.08, 0.05, 0.8)),
+               comp("Button", onClick=[CLICK, menu_call("InfoPanelButton", True)]), children=[
+                   obj("Avatar", rect((0, 0.5), (0, 0.5), (10, 0), (64, 64)), picture(AVATARS[0])),
+                   obj("Name", rect((0, 0), (0, 0), (86, 8), (324, 36)),
+                       comp("Text", text="Unknown", fontSize=24, color=list(PALE), alignment="Left", wrap=False)),
+                   label("AgeCaption", "Age", rect((0, 0), (0, 0), (86, 46), (50, 30)), 22, (0.7, 0.75, 0.65, 1),
+                         "Left"),
+                   label("Age", "12", rect((0, 0), (0, 0), (136, 46), (120, 30)), 22, PALE, "Left")])
+
+
+def main_column():
+    """The main buttons, a column in the middle of the screen."""
+    rows = [("Play", "Play", [menu_call("PlayButton")], 84),
+            ("Settings", "Profile and sound", [menu_call("InfoPanelButton", True)], 64),
+            ("Rate", "Rate the game", [menu_call("RateWindow")], 64),
+            ("MoreGames", "More games", [menu_call("MoreGames")], 64),
+            ("Exit", "Exit", [menu_call("ExitGame")], 64)]
+    kids, y = [], 0
+    for name, caption, calls, height in rows:
+        kids.append(button(name, caption, rect((0.5, 0), (0.5, 0), (0, y), (340, height)), calls))
+        y += height + 14
+    return obj("Main", rect((0.5, 0.5), (0.5, 0.5), (0, 100), (340, y - 14)), active=False, children=kids)
+
+
+def rewards_places():
+    """Empty, named places for the rewards: no picture and no control until they are filled."""
+    return obj("Rewards", stretch(), children=[
+        obj("Balance", rect((1, 0), (1, 0), (-20, 20), (240, 64))),
+        obj("DailyReward", rect((0, 1), (0, 1), (20, -20), (200, 84))),
+        obj("Spin", rect((1, 1), (1, 1), (-20, -20), (200, 84))),
+    ])
+
+
+def hidden(o):
+    o["active"] = False
+    return o
+
+
+def rate_panel():
+    """The rating: five stars (a tap fills up to the one tapped), then Rate, shown after the first tap."""
+    stars = []
+    for i in range(5):
+        stars.append(obj("Star%d" % (i + 1), rect((0.5, 0), (0.5, 0), (-176 + 88 * i, 120), (72, 72)),
+                         image((0.05, 0.08, 0.05, 1)),
+                         comp("Button", onClick=[CLICK, menu_call("GetStar", i)]),
+                         children=[obj("Fill", stretch(4), image(GOLD, fill=0, hitTest=False)),
+                                   label("Glyph", "\u2605", stretch(), 48, (1, 1, 1, 0.9))]))
+    return modal("RatePanel", "Enjoying Maneholt?", (560, 360), [
+        label("Ask", "Tap the stars to rate it", rect((0.5, 0), (0.5, 0), (0, 74), (500, 36)), 24),
+        obj("Stars", stretch(), children=stars),
+        hidden(button("RateButton", "Rate", rect((0.5, 1), (0.5, 1), (-100, -28), (170, 60)), [menu_call("RateNow")])),
+        button("Close", "Not now", rect((0.5, 1), (0.5, 1), (100, -28), (170, 60)),
+               [menu_call("ClosePanel", "Menu/RatePanel")]),
+    ], close=[menu_call("ClosePanel", "Menu/RatePanel")])
+
+
+def sound_page():
+    base = "Menu/PlayerInfoPanel/Box/Pages/SoundPage/"
+
+    def row(i, caption, name, lo, hi, calls, value=None):
+        y = 10 + 78 * i
+        return [label(name + "Label", caption, rect((0, 0), (0, 0), (30, y), (220, 40)), 26, PALE, "Left"),
+                slider(name, base + name, rect((0, 0), (0, 0), (260, y + 4), (360, 32)), lo, hi, calls, value)]
+
+    kids = (row(0, "Music", "MusicSlider", 0, 1, [settings_call("MusicButton")])
+            + row(1, "Button clicks", "ClickSlider", 0, 1, [settings_call("ClickButton")])
+            + row(2, "Music channel", "MusicMix", -40, 0, [call(SETTINGS, "musicmanger.SetMusicVolume")], 0)
+            + row(3, "Effects channel", "EffectsMix", -40, 0, [call(SETTINGS, "musicmanger.SetSfxVolume")], 0))
+    return obj("SoundPage", stretch(), active=False, children=kids)
+
+
+def avatar_picker():
+    """Six avatars on two pages of three, with a dot for each page."""
+    base = "Menu/PlayerInfoPanel/Box/Pages/ProfilePage/Avatars/"
+    pages, dots = [], []
+    for p in range(2):
+        picks = [obj("Pick%d" % (3 * p + k), rect((0, 0.5), (0, 0.5), (64 + 84 * k, 0), (72, 72)), picture(AVATARS[3 * p + k]),
+                     comp("Button", onClick=[CLICK, settings_call("GetAvatarIndex", 3 * p + k)]))
+                 for k in range(3)]
+        pages.append(obj("Page%d" % (p + 1), stretch(), active=False, children=picks))
+        dots.append(obj("Dot%d" % (p + 1), rect((0.5, 1), (0.5, 1), (-12 + 24 * p, 4), (12, 12)), image(GOLD),
+                        active=False))
+
+    def turn(p):
+        return [CLICK, call(base[:-1], "ScollC.GetCUrrentScroll", base + "Page%d" % (p + 1)),
+                call(base[:-1], "ScollC.GetCurrentImage", base + "Dot%d" % (p + 1))]
+
+    arrows = [button("Previous", "<", rect((0, 0.5), (0, 0.5), (0, 0), (50, 72)), turn(0)[1:]),
+              button("Next", ">", rect((0, 0.5), (0, 0.5), (324, 0), (50, 72)), turn(1)[1:])]
+    return obj("Avatars", rect((0, 0), (0, 0), (250, 6), (380, 96)),
+               comp("ScollC", CurrentScroll=base + "Page1", CurrentActiveImage=base + "Dot1"),
+               children=pages + dots + arrows)
+
+
+def profile_page():
+    base = "Menu/PlayerInfoPanel/Box/Pages/ProfilePage/"
+    # Short enough for the name to fit the badge at the top of the menu.
+    fields = [("Name", "NameField", "Your name", 16, "SetName", "Standard"),
+              ("Age", "AgeField", "Your age", 3, "Setage", "IntegerNumber"),
+              ("Country", "CountryField", "Where you play from", 40, "SetCountryName", "Standard"),
+              ("E-mail", "EmailField", "you@example.com", 64, "SetEmail", "Standard")]
+    kids = [obj("Avatar", rect((0, 0), (0, 0), (30, 6), (96, 96)), picture(AVATARS[0])),
+            label("AvatarCaption", "Avatar", rect((0, 0), (0, 0), (136, 36), (110, 36)), 24, PALE, "Left"),
+            avatar_picker()]
+    for i, (caption, name, hint, limit, op, content) in enumerate(fields):
+        y = 124 + 60 * i
+        kids.append(label(name + "Label", caption, rect((0, 0), (0, 0), (30, y), (160, 44)), 24, PALE, "Left"))
+        kids.append(text_field(name, base + name, rect((0, 0), (0, 0), (190, y), (440, 46)), hint, limit,
+                               [settings_call(op)], content))
+    return obj("ProfilePage", stretch(), active=False, children=kids)
+
+
+def settings_panel():
+    base = "Menu/PlayerInfoPanel/Box/"
+    tabs = []
+    for i, (name, page) in enumerate([("SoundTab", "SoundPage"), ("ProfileTab", "ProfilePage")]):
+        x = -110 + 220 * i
+        tabs.append(button(name, "Sound" if i == 0 else "Profile", rect((0.5, 0), (0.5, 0), (x, 80), (200, 50)),
+                           [settings_call("MyCanvas", base + "Pages/" + page),
+                            settings_call("CurrentImage", base + name + "Line")],
+                           color=(0.75, 0.62, 0.3, 1)))
+        tabs.append(obj(name + "Line", rect((0.5, 0), (0.5, 0), (x, 134), (200, 6)), image(GOLD), active=False))
+    close = [menu_call("InfoPanelButton", False)]
+    return modal("PlayerInfoPanel", "Profile and sound", (680, 620), tabs + [
+        obj("Pages", rect((0.5, 0), (0.5, 0), (0, 156), (680, 370)), children=[sound_page(), profile_page()]),
+        button("Done", "Done", rect((0.5, 1), (0.5, 1), (0, -20), (200, 60)), close),
+    ], close=close)
 
 
 def build(out):
-    out.write("scenes/MainMenu.json", redirect_to("Jungle"))
+    panel = "Menu/PlayerInfoPanel/Box/"
+    sound = panel + "Pages/SoundPage/"
+    profile = panel + "Pages/ProfilePage/"
+    out.write("scenes/MainMenu.json", {"objects": menu_sounds() + [
+        obj(MENU, comp("MainMenu", RateLink=RATE_LINK, MoreGamesLink=MORE_GAMES_LINK,
+                       StarsArray=["Menu/RatePanel/Box/Stars/Star%d/Fill" % (i + 1) for i in range(5)],
+                       canvasRate="Menu/RatePanel", RateButton="Menu/RatePanel/Box/RateButton", MainPanel="Menu/Main",
+                       DailyLoginPanel="Menu/DailyLoginPanel", PlayerInfoPanel="Menu/PlayerInfoPanel"),
+            comp("FullScreenOption")),
+        obj(SETTINGS,
+            comp("SettingGameC", MusicGame="Music Source", ClickSound="UI Sound", MusicSlider=sound + "MusicSlider",
+                 ClickSlider=sound + "ClickSlider", PlayerName=profile + "NameField", CountryName=profile + "CountryField",
+                 emailAdressC=profile + "EmailField", AgeField=profile + "AgeField", SoundPanel=sound[:-1],
+                 CurrentUnderLineImage=panel + "SoundTabLine", PlayerAvatar=profile + "Avatar",
+                 spPlayerAvatar=AVATARS, PlayerActuallAvatar="Menu/Profile/Avatar",
+                 PlayerNameOnMenu="Menu/Profile/Name", PlayerAge="Menu/Profile/Age"),
+            comp("musicmanger", musicSlider=sound + "MusicMix", sfxSlider=sound + "EffectsMix")),
+        canvas("Menu", children=[
+            backdrop((0.1, 0.2, 0.12, 1), (0.06, 0.11, 0.07, 1)),
+            label("Title", "MANEHOLT", rect((0.5, 0), (0.5, 0), (0, 110), (700, 100)), 84, GOLD),
+            obj("Tagline", rect((0.5, 0), (0.5, 0), (0, 206), (700, 40)),
+                comp("Text", text=TAGLINE, fontSize=26, color=[1, 1, 1, 0.85], alignment="Centre"),
+                comp("TextEffect", txt="Menu/Tagline")),
+            profile_badge(),
+            main_column(),
+            rewards_places(),
+            obj("DailyLoginPanel", stretch(), active=False),
+            # Below the balance at the top right: points for a rewarded video, and the ad consent form.
+            watch_video_button(rect((1, 0), (1, 0), (-20, 100), (300, 60))),
+            button("AdChoices", "Ad choices", rect((1, 0), (1, 0), (-20, 172), (300, 52)),
+                   [call(ADS, "AdController.LoadConsentScene")], color=(0.75, 0.62, 0.3, 1)),
+            rate_panel(),
+            settings_panel(),
+        ]),
+        *ad_objects(),
+    ]})

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace mh::game {
+
+void registerFrontendTypes();
+
+}  // namespace mh::game
