@@ -21,13 +21,13 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/platform.h"
-#include "engine/scenefile/scene_preparation.h"
 #include "engine/render/dev_overlay.h"
 #include "engine/render/gl_target.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "engine/render/textures.h"
 #include "engine/render/ui_painter.h"
+#include "engine/scenefile/scene_preparation.h"
 #include "engine/ui/ui.h"
 #include "game/art/render_demo_scene.h"
 
@@ -218,7 +218,6 @@ class Game {
   bool textInput_ = true;  // SDL starts with text input on
 };
 
-
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
@@ -274,8 +273,8 @@ int runWindowed(const Options& options) {
       if (bench) {
         std::sort(times.begin(), times.end());
         std::printf("frames %lld of \"%s\" at %dx%d: median %.2f ms, 90th percentile %.2f ms, max %.2f ms\n",
-                    static_cast<long long>(frames), scene.c_str(), options.windowWidth, options.windowHeight, median(times),
-                    times[size_t(double(times.size() - 1) * 0.9)], times.back());
+                    static_cast<long long>(frames), scene.c_str(), options.windowWidth, options.windowHeight,
+                    median(times), times[size_t(double(times.size() - 1) * 0.9)], times.back());
       }
       return 0;
     }

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/ads/ad_network.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_backend.h"
 #include "engine/core/log.h"
-#include "engine/ads/ad_network.h"
 #include "engine/net/net.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_files.h"
@@ -55,7 +55,8 @@ bool setUpWorld(World& world, const Options& options) {
   if (!prefs) return false;
   world.system<Prefs>().use(std::move(prefs));
   // --level N plays level N of the map: each map keeps its level under "<map>Level".
-  if (options.level >= 0) world.system<Prefs>().setInt((options.scene.empty() ? "Jungle" : options.scene) + "Level", options.level);
+  if (options.level >= 0)
+    world.system<Prefs>().setInt((options.scene.empty() ? "Jungle" : options.scene) + "Level", options.level);
 
   // Built-in sounds with the content's WAV files over them; scene files may name any of them.
   Audio& audio = world.system<Audio>();

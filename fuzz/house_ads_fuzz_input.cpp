@@ -10,8 +10,8 @@ namespace mh::fuzz {
 
 namespace {
 bool same(const game::Game& a, const game::Game& b) {
-  return a.GameId == b.GameId && a.GameLink == b.GameLink && a.Interstitial == b.Interstitial &&
-         a.Banner == b.Banner && a.Native == b.Native;
+  return a.GameId == b.GameId && a.GameLink == b.GameLink && a.Interstitial == b.Interstitial && a.Banner == b.Banner &&
+         a.Native == b.Native;
 }
 }  // namespace
 

@@ -32,9 +32,9 @@ class ShowSession {
   void opened();
   void impression();
   void clicked();
-  void rewarded(AdReward reward);
+  void rewarded(const AdReward& reward);
   void closed();
-  void failed(std::string message);
+  void failed(const std::string& message);
 
  private:
   std::shared_ptr<FullScreenAd> ad_;

@@ -96,8 +96,8 @@ AdNetwork::AppStateSubscription AdNetwork::subscribeAppState(std::function<void(
   return sub;
 }
 
-void AdNetworkCore::decide(std::shared_ptr<AdBackend> backend, AdFormat format, std::string unitId,
-                           AdRequest request, std::function<void(const LoadDecision&)> answer, int attempt) {
+void AdNetworkCore::decide(const std::shared_ptr<AdBackend>& backend, AdFormat format, const std::string& unitId,
+                           const AdRequest& request, std::function<void(const LoadDecision&)> answer, int attempt) {
   LoadDecision d = backend->decideLoad(format, unitId, request);
   if (d.retryAfter.count() > 0) {
     if (attempt < AdNetwork::kMaxRetries) {
@@ -116,7 +116,8 @@ void AdNetworkCore::decide(std::shared_ptr<AdBackend> backend, AdFormat format, 
       thread.post([shared] { (*shared)(); }, d.retryAfter);
       return;
     }
-    d = LoadDecision{AdError{"No fill."}};
+    d = LoadDecision{};
+    d.error = AdError{"No fill."};
   }
   thread.post([d, answer = std::move(answer)] { answer(d); }, d.latency);
 }
@@ -142,8 +143,8 @@ std::shared_ptr<BannerView> AdNetwork::createBanner(const std::string& unitId, A
 }
 
 void AdNetwork::OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) {
-  std::string report = "Ad network: " + core_->backend->name() + "\nLoads started: " +
-                       std::to_string(core_->loadsStarted.load());
+  std::string report =
+      "Ad network: " + core_->backend->name() + "\nLoads started: " + std::to_string(core_->loadsStarted.load());
   std::weak_ptr<AdNetworkCore> weak = core_;
   core_->backend->openInspector(*core_->world, report, [weak, onClosed = std::move(onClosed)] {
     if (auto core = weak.lock()) core->thread.post([onClosed] { onClosed(std::nullopt); });

@@ -16,8 +16,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/ads/ad_backend.h"
 #include "engine/ads/ad_thread.h"
@@ -46,8 +46,8 @@ struct AdNetworkCore : std::enable_shared_from_this<AdNetworkCore> {
   void postToMainThread(std::function<void()> action);
   // On the network's thread: asks the back end about a load, again later while it puts the answer
   // off ("No fill." after kMaxRetries), then calls `answer` after the load's latency.
-  void decide(std::shared_ptr<AdBackend> backend, AdFormat format, std::string unitId, AdRequest request,
-              std::function<void(const LoadDecision&)> answer, int attempt = 0);
+  void decide(const std::shared_ptr<AdBackend>& backend, AdFormat format, const std::string& unitId,
+              const AdRequest& request, std::function<void(const LoadDecision&)> answer, int attempt = 0);
 };
 
 class AdNetwork : public WorldSystem {

@@ -6,7 +6,10 @@ namespace mh {
 
 FullScreenAd::FullScreenAd(std::weak_ptr<AdNetworkCore> core, AdFormat format, std::string unitId, int serial,
                            std::string creative)
-    : core_(std::move(core)), format_(format), unitId_(std::move(unitId)), serial_(serial),
+    : core_(std::move(core)),
+      format_(format),
+      unitId_(std::move(unitId)),
+      serial_(serial),
       creative_(std::move(creative)) {}
 
 void FullScreenAd::setEvents(FullScreenAdEvents events) {
@@ -95,13 +98,19 @@ void ShowSession::opened() {
     ad->raise(FullScreenAd::Event::Impression);
   });
 }
-void ShowSession::impression() { onAdThread(ad_, [ad = ad_] { ad->raise(FullScreenAd::Event::Impression); }); }
-void ShowSession::clicked() { onAdThread(ad_, [ad = ad_] { ad->raise(FullScreenAd::Event::Clicked); }); }
-void ShowSession::rewarded(AdReward reward) {
+void ShowSession::impression() {
+  onAdThread(ad_, [ad = ad_] { ad->raise(FullScreenAd::Event::Impression); });
+}
+void ShowSession::clicked() {
+  onAdThread(ad_, [ad = ad_] { ad->raise(FullScreenAd::Event::Clicked); });
+}
+void ShowSession::rewarded(const AdReward& reward) {
   onAdThread(ad_, [ad = ad_, reward] { ad->raiseReward(reward); });
 }
-void ShowSession::closed() { onAdThread(ad_, [ad = ad_] { ad->raise(FullScreenAd::Event::Closed); }); }
-void ShowSession::failed(std::string message) {
+void ShowSession::closed() {
+  onAdThread(ad_, [ad = ad_] { ad->raise(FullScreenAd::Event::Closed); });
+}
+void ShowSession::failed(const std::string& message) {
   onAdThread(ad_, [ad = ad_, message] { ad->raiseFailedToShow(AdError{message}); });
 }
 

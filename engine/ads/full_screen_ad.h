@@ -32,7 +32,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 
   AdFormat format() const { return format_; }
   const std::string& unitId() const { return unitId_; }
-  int serial() const { return serial_; }        // the network's count of ads it has made
+  int serial() const { return serial_; }                     // the network's count of ads it has made
   const std::string& creative() const { return creative_; }  // what the back end will show
 
   // Attaches the notifications (replacing earlier ones).

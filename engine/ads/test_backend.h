@@ -19,8 +19,8 @@ class TestAdBackend : public AdBackend {
     Fill fill = Fill::Ad;
     std::chrono::milliseconds latency{0};
     std::vector<std::chrono::milliseconds> latencies;  // taken one per load before `latency` applies
-    std::string loadError;  // non-empty: every load fails with it
-    std::string showError;  // non-empty: every show fails with it
+    std::string loadError;                             // non-empty: every load fails with it
+    std::string showError;                             // non-empty: every show fails with it
     double rewardAmount = 10;
     std::string rewardType = "coins";
   };

@@ -48,7 +48,7 @@ std::filesystem::path resolveFileAddress(std::string_view url, const std::filesy
     return {};
   }
   const fs::path named(rest);
-  const fs::path full = fs::weakly_canonical(named.is_absolute() ? named : base / named, ec);
+  fs::path full = fs::weakly_canonical(named.is_absolute() ? named : base / named, ec);
   if (ec || !inside(full, base)) {
     error = "file address outside the content directory: " + std::string(url.substr(0, 200));
     return {};

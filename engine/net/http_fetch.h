@@ -9,7 +9,6 @@
 
 namespace mh {
 
-HttpResult fetch(const HttpRequest& request, const std::filesystem::path& contentRoot,
-                 const std::atomic<bool>& cancel);
+HttpResult fetch(const HttpRequest& request, const std::filesystem::path& contentRoot, const std::atomic<bool>& cancel);
 
 }  // namespace mh

@@ -43,11 +43,11 @@ struct HttpRequest {
 };
 
 struct HttpResult {
-  bool ok = false;         // the body (and for pictures the decoded picture) is here
-  long status = 0;         // the HTTP status, 0 when none came (or for a file address)
-  std::string body;        // the text (empty for a picture once decoded)
+  bool ok = false;   // the body (and for pictures the decoded picture) is here
+  long status = 0;   // the HTTP status, 0 when none came (or for a file address)
+  std::string body;  // the text (empty for a picture once decoded)
   std::optional<Picture> picture;
-  std::string error;       // why it failed, one line, for the log
+  std::string error;  // why it failed, one line, for the log
 };
 
 }  // namespace mh

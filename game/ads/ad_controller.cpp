@@ -101,7 +101,7 @@ void AdController::RequestAndLoadInterstitialAd() {
   if (interstitialAd) interstitialAd->Destroy();  // the reference stays until a new ad arrives
   const Link self = link();
   network().load(AdFormat::Interstitial, interstitialAdUnitId, CreateAdRequest(),
-                 [self](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+                 [self](const std::shared_ptr<FullScreenAd>& ad, const std::optional<AdError>& error) {
                    if (error) return PrintStatus("Interstitial ad failed to load with error: " + error->GetMessage());
                    if (!ad) return PrintStatus("Interstitial ad failed to load.");
                    PrintStatus("Interstitial ad loaded.");
@@ -138,7 +138,7 @@ void AdController::DestroyInterstitialAd() {
 namespace {
 
 // Opened and closed raise the lists; a failed show is only logged. `failedToShow` is the line's head.
-FullScreenAdEvents rewardedEvents(const AdController::Link& self, std::string failedToShow) {
+FullScreenAdEvents rewardedEvents(const AdController::Link& self, const std::string& failedToShow) {
   FullScreenAdEvents events;
   events.OnAdFullScreenContentOpened = [self] { self.post([](AdController& c) { invoke(c.OnAdOpeningEvent); }); };
   events.OnAdFullScreenContentClosed = [self] { self.post([](AdController& c) { invoke(c.OnAdClosedEvent); }); };
@@ -153,7 +153,7 @@ FullScreenAdEvents rewardedEvents(const AdController::Link& self, std::string fa
 void AdController::RequestAndLoadRewardedAd() {
   const Link self = link();
   network().load(AdFormat::Rewarded, rewardedAdUnitId, CreateAdRequest(),
-                 [self](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+                 [self](const std::shared_ptr<FullScreenAd>& ad, const std::optional<AdError>& error) {
                    if (error) return PrintStatus("Rewarded ad failed to load with error: " + error->GetMessage());
                    if (!ad) return;
                    ad->setEvents(rewardedEvents(self, "Rewarded ad failed to show with error: "));
@@ -172,7 +172,7 @@ void AdController::ShowRewardedAd() {
 void AdController::RequestAndLoadRewardedInterstitialAd() {
   const Link self = link();
   network().load(AdFormat::RewardedInterstitial, rewardedInterstitialAdUnitId, CreateAdRequest(),
-                 [self](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+                 [self](const std::shared_ptr<FullScreenAd>& ad, const std::optional<AdError>& error) {
                    if (error)
                      return PrintStatus("Rewarded intersitial ad failed to load with error: " + error->GetMessage());
                    if (!ad) return;
@@ -192,7 +192,7 @@ void AdController::RequestAndLoadAppOpenAd() {
   const Link self = link();
   network().load(
       AdFormat::AppOpen, appOpenAdUnitId, CreateAdRequest(),
-      [self](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+      [self](const std::shared_ptr<FullScreenAd>& ad, const std::optional<AdError>& error) {
         if (error) return PrintStatus("App open ad failed to load with error: " + error->GetMessage());
         if (!ad) return;
         FullScreenAdEvents events;
@@ -202,9 +202,7 @@ void AdController::RequestAndLoadAppOpenAd() {
             c.RequestAndLoadAppOpenAd();
           });
         };
-        events.OnAdFullScreenContentClosed = [self] {
-          self.post([](AdController& c) { invoke(c.OnAdClosedEvent); });
-        };
+        events.OnAdFullScreenContentClosed = [self] { self.post([](AdController& c) { invoke(c.OnAdClosedEvent); }); };
         events.OnAdFullScreenContentFailed = [](const AdError& e) {
           PrintStatus("App open ad failed to show with error: " + e.GetMessage());
         };
@@ -242,7 +240,7 @@ void AdController::OnAppStateChanged(const Link& link, AppState state) {
 // ---- Inspector and consent ----
 
 void AdController::OpenAdInspector() {
-  network().OpenAdInspector([](std::optional<AdError>) {});
+  network().OpenAdInspector([](const std::optional<AdError>&) {});
 }
 
 void AdController::LoadConsentScene() { world().loadScene(consentSceneName); }

@@ -28,8 +28,7 @@ void CrossPromo::onCreated() {
     ins = this;
     object().keepAcrossLoads();
     // The ad network's house back end waits for what this loader is about to fetch.
-    if (auto* house = dynamic_cast<HouseBackend*>(&world().system<AdNetwork>().backend()))
-      house->expectCreatives(true);
+    if (auto* house = dynamic_cast<HouseBackend*>(&world().system<AdNetwork>().backend())) house->expectCreatives(true);
   } else {
     world().remove(object());
   }

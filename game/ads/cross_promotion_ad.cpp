@@ -32,7 +32,8 @@ void CrossPromotionAd::InitializeComponent() {
 }
 
 void CrossPromotionAd::onEnabled() {
-  if (Button* b = button.get()) b->onClick.push_back(Binding{Handle<SceneObject>(object()), "CrossPromotionAd", "GameLink", {}});
+  if (Button* b = button.get())
+    b->onClick.push_back(Binding{Handle<SceneObject>(object()), "CrossPromotionAd", "GameLink", {}});
 }
 
 void CrossPromotionAd::onDisabled() {

@@ -184,9 +184,9 @@ TEST_F(AdFixture, ShowFailuresAreOnlyLogged) {
   c.ShowRewardedAd();
   c.ShowRewardedInterstitialAd();
   settle();
-  for (const char* line : {"Interstitial ad failed to show with error: not now",
-                           "Rewarded ad failed to show with error: not now",
-                           "Rewarded intersitial ad failed to show with error: not now"})
+  for (const char* line :
+       {"Interstitial ad failed to show with error: not now", "Rewarded ad failed to show with error: not now",
+        "Rewarded intersitial ad failed to show with error: not now"})
     EXPECT_EQ(log.count(line), 1) << line;
   EXPECT_TRUE(recorder->heard.empty());
   EXPECT_EQ(loadsOf(AdFormat::Interstitial), 1);

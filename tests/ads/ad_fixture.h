@@ -42,7 +42,8 @@ class AdFixture : public ::testing::Test {
     TypeRegistry::global().add<ListRecorder>("ListRecorder");
     ListRecorder::mainThread = std::this_thread::get_id();
     world.system<AdNetwork>().setBackend(backend);
-    world.system<Platform>().manualClock().set(*LocalDateTime::fromLocal(2026, 5, 1, 12, 0, 0, std::chrono::minutes(0)));
+    world.system<Platform>().manualClock().set(
+        *LocalDateTime::fromLocal(2026, 5, 1, 12, 0, 0, std::chrono::minutes(0)));
   }
 
   // Loads a scene of this name with a controller whose four lists report to the recorder.

@@ -46,9 +46,9 @@ class HouseAds : public ::testing::Test {
   std::shared_ptr<FullScreenAd> load(AdFormat format) {
     std::shared_ptr<FullScreenAd> got;
     std::optional<AdError> error;
-    world.system<AdNetwork>().load(format, "unit", {}, [&](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> e) {
-      got = ad, error = e;
-    });
+    world.system<AdNetwork>().load(
+        format, "unit", {},
+        [&](const std::shared_ptr<FullScreenAd>& ad, const std::optional<AdError>& e) { got = ad, error = e; });
     world.system<AdNetwork>().thread().waitIdle(std::chrono::seconds(5));
     if (error) lastError = error->message;
     return got;
@@ -66,8 +66,9 @@ TEST_F(HouseAds, NoCreativeMeansNoFill) {
 TEST_F(HouseAds, ALoadWaitsForCreativesThatAreOnTheirWay) {
   house->expectCreatives(true);
   std::shared_ptr<FullScreenAd> got;
-  world.system<AdNetwork>().load(AdFormat::Interstitial, "unit", {},
-                                 [&](std::shared_ptr<FullScreenAd> ad, std::optional<AdError>) { got = ad; });
+  world.system<AdNetwork>().load(
+      AdFormat::Interstitial, "unit", {},
+      [&](const std::shared_ptr<FullScreenAd>& ad, const std::optional<AdError>&) { got = ad; });
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   house->setCreatives({{"HouseAd/0/Interstitial", "https://example.org/game", "Other game"}}, {});
   world.system<AdNetwork>().thread().waitIdle(std::chrono::seconds(5));

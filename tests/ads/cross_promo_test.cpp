@@ -14,9 +14,9 @@
 #include "engine/render/textures.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
-#include "engine/ui/image.h"
 #include "game/ads/cross_promo.h"
 #include "game/ads/cross_promotion_ad.h"
 #include "game/register.h"
@@ -31,8 +31,8 @@ using game::CrossPromotionAd;
 using namespace std::chrono_literals;
 
 std::string entry(const std::string& id, const std::string& link, const std::string& picture) {
-  return R"({"GameId":")" + id + R"(","GameLink":")" + link + R"(","Interstitial":")" + picture +
-         R"(","Banner":")" + picture + R"(","Native":")" + picture + R"("})";
+  return R"({"GameId":")" + id + R"(","GameLink":")" + link + R"(","Interstitial":")" + picture + R"(","Banner":")" +
+         picture + R"(","Native":")" + picture + R"("})";
 }
 
 class CrossPromoTest : public ::testing::Test {
@@ -96,8 +96,7 @@ class CrossPromoTest : public ::testing::Test {
 
 TEST_F(CrossPromoTest, ANativeSlotShowsItsGamesPictureAndOpensItsLinkOnTap) {
   const std::string pic = server.url("/file/pic.png");
-  const std::string url =
-      listUrl(R"({"Items":[)" + entry("other", "https://example.org/other", pic) + "]}");
+  const std::string url = listUrl(R"({"Items":[)" + entry("other", "https://example.org/other", pic) + "]}");
   auto& promo = loader(url);
   settle();
   ASSERT_TRUE(promo.isloaded);
@@ -170,7 +169,7 @@ TEST_F(CrossPromoTest, FaultsEndInOneLogLineAndNothingShown) {
   };
   struct Case {
     const char* name;
-    std::string url;   // the list's address; empty: serve `body`
+    std::string url;  // the list's address; empty: serve `body`
     std::string body;
     const char* line;  // what the one line holds
   } cases[] = {

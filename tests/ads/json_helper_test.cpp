@@ -20,7 +20,7 @@ TEST(JsonHelper, ReadsItemsInOrderWithAbsentMembersEmptyAndWritesTheSameWrapper)
   auto again = JsonHelper::FromJson<Game>(text);
   ASSERT_EQ(again.size(), 2u);
   EXPECT_EQ(again[0].GameLink, "https://a");
-  EXPECT_NE(JsonHelper::ToJson(games, true).find("\n"), std::string::npos);
+  EXPECT_NE(JsonHelper::ToJson(games, true).find('\n'), std::string::npos);
 }
 
 TEST(JsonHelper, AnythingButTheFormatGivesAnEmptyListAndAReason) {

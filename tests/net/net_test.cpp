@@ -126,9 +126,9 @@ TEST_F(NetTest, FileAddressesReadOnlyUnderTheContentRoot) {
 
   EXPECT_EQ(run(HttpRequest::text("file:ads/list.json")).body, R"({"Items":[]})");
   EXPECT_EQ(run(HttpRequest::text("file://" + (dir / "content/ads/list.json").string())).body, R"({"Items":[]})");
-  for (std::string url : {std::string("file:../secret.txt"), "file://" + (dir / "secret.txt").string(),
-                          std::string("file:///etc/passwd"), std::string("file://host/etc/passwd"),
-                          std::string("file:ads/missing.json")}) {
+  for (const std::string& url :
+       {std::string("file:../secret.txt"), "file://" + (dir / "secret.txt").string(), std::string("file:///etc/passwd"),
+        std::string("file://host/etc/passwd"), std::string("file:ads/missing.json")}) {
     SCOPED_TRACE(url);
     const HttpResult r = run(HttpRequest::text(url));
     EXPECT_FALSE(r.ok);

@@ -19,8 +19,8 @@ TEST(Picture, DimensionCapIsCheckedBeforeDecoding) {
 TEST(Picture, TruncatedAndForeignBytesAreErrors) {
   const std::string png = test::makePng(32, 32);
   std::string error;
-  for (std::string bytes : {std::string(), png.substr(0, png.size() / 2), std::string("GIF89a......"),
-                            std::string("\xff\xd8\xff\xe0 not a jpeg")}) {
+  for (const std::string& bytes : {std::string(), png.substr(0, png.size() / 2), std::string("GIF89a......"),
+                                   std::string("\xff\xd8\xff\xe0 not a jpeg")}) {
     error.clear();
     EXPECT_FALSE(decodePicture(bytes, 4096, error));
     EXPECT_FALSE(error.empty());

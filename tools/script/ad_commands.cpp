@@ -29,7 +29,7 @@ std::string joined(const Words& w, size_t from) {
 }
 
 // Changes the test back end's setting for one format; fails when another back end is in use.
-Command change(AdFormat format, std::function<void(TestAdBackend::FormatSetting&)> edit) {
+Command change(AdFormat format, const std::function<void(TestAdBackend::FormatSetting&)>& edit) {
   return {[format, edit](ScriptContext& c) {
             auto* test = dynamic_cast<TestAdBackend*>(&c.session.world().system<AdNetwork>().backend());
             if (!test) return Outcome::failed("the ad network is not on its test back end (\"ads test\" first)");
@@ -63,13 +63,15 @@ std::optional<Command> parseAds(const Words& w, std::string& error) {
   }
   const auto format = formatNamed(w[2]);
   if (!format) {
-    error = "ads: " + inQuotes(w[2]) + " is not an ad format (Banner, Interstitial, Rewarded, RewardedInterstitial, AppOpen)";
+    error = "ads: " + inQuotes(w[2]) +
+            " is not an ad format (Banner, Interstitial, Rewarded, RewardedInterstitial, AppOpen)";
     return std::nullopt;
   }
   const std::string& what = w[1];
   if (what == "fill" && w.size() == 4 && (w[3] == "yes" || w[3] == "no" || w[3] == "nothing")) {
-    const auto fill = w[3] == "yes" ? TestAdBackend::Fill::Ad : w[3] == "no" ? TestAdBackend::Fill::NoFill
-                                                                            : TestAdBackend::Fill::Nothing;
+    const auto fill = w[3] == "yes"  ? TestAdBackend::Fill::Ad
+                      : w[3] == "no" ? TestAdBackend::Fill::NoFill
+                                     : TestAdBackend::Fill::Nothing;
     return change(*format, [fill](auto& s) { s.fill = fill; });
   }
   if ((what == "latency" || what == "reward") && w.size() == 4) {
@@ -84,8 +86,9 @@ std::optional<Command> parseAds(const Words& w, std::string& error) {
   }
   if (what == "load-error") return change(*format, [t = joined(w, 3)](auto& s) { s.loadError = t; });
   if (what == "show-error") return change(*format, [t = joined(w, 3)](auto& s) { s.showError = t; });
-  error = "expected \"ads fill FORMAT yes|no|nothing\", \"ads latency|reward FORMAT NUMBER\" or "
-          "\"ads load-error|show-error FORMAT TEXT\"";
+  error =
+      "expected \"ads fill FORMAT yes|no|nothing\", \"ads latency|reward FORMAT NUMBER\" or "
+      "\"ads load-error|show-error FORMAT TEXT\"";
   return std::nullopt;
 }
 
