@@ -48,6 +48,7 @@ std::string usage() {
          "  --content DIR       content directory (scenes, templates, sounds, textures)\n"
          "  --log PATH          also append log lines to this file\n"
          "  --quiet             do not copy log lines to stderr\n"
+         "  --dev               developer options on: debug panels show (the overlay also shows them)\n"
          "  --script FILE       run an automation script (with --headless)\n"
          "  --record FILE       record every frame's input to FILE\n"
          "  --replay FILE       play a recorded run back headless and print its digest\n"
@@ -86,7 +87,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       {"--bench-frames", [&](const std::string& v) { return parseNumber(v, o.benchFrames) && o.benchFrames > 0; }},
   };
   std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless},
-                                        {"--quiet", &o.quiet}};
+                                        {"--quiet", &o.quiet}, {"--dev", &o.dev}};
 
   for (; i < args.size(); ++i) {
     const std::string& a = args[i];

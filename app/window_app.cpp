@@ -93,7 +93,9 @@ bool openWindow(Window& w, bool vsync, int width, int height) {
 
 class Game {
  public:
-  Game(Window& w, World& world) : w_(w), world_(world), painter_(w.window, w.context), input_(world.system<Input>()) {
+  Game(Window& w, World& world)
+      : w_(w), world_(world), painter_(w.window, w.context), input_(world.system<Input>()),
+        developerByOption_(world.system<Platform>().developerOptions()) {
     int width = 0, height = 0;
     SDL_GetWindowSize(w.window, &width, &height);
     resized(width, height);
@@ -117,6 +119,10 @@ class Game {
       if (e.type == SDL_WINDOWEVENT) windowEvent(e.window);
       if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12) {
         overlay_.toggle();
+        // The overlay is a developer's view: while it is open the developer options are on too.
+        Platform& platform = world_.system<Platform>();
+        if (overlay_.visible()) platform.setDeveloperOptions(true);
+        else platform.setDeveloperOptions(developerByOption_);
         continue;
       }
       if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F5)
@@ -212,6 +218,7 @@ class Game {
   UiPainter painter_;
   DevOverlay overlay_;
   SdlInput input_;
+  bool developerByOption_;  // --dev: the developer options stay on when the overlay closes
   GlTarget target_;
   int width_ = kDefaultWidth, height_ = kDefaultHeight;
   bool fullScreen_ = false, cursorLocked_ = false, minimised_ = false;

@@ -9,6 +9,7 @@
 #include "engine/audio/sdl_backend.h"
 #include "engine/core/log.h"
 #include "engine/net/net.h"
+#include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_files.h"
 #include "engine/scenefile/asset_catalog.h"
@@ -39,6 +40,7 @@ std::shared_ptr<PrefsStore> processPrefs(const Options& options) {
 
 bool setUpWorld(World& world, const Options& options) {
   world.random().reseed(options.seed);
+  world.system<Platform>().setDeveloperOptions(options.dev);
   const std::filesystem::path content = options.content.empty() ? MH_CONTENT_DIR : options.content;
   if (!std::filesystem::is_directory(content)) {
     Log::line("No content directory at " + content.string());

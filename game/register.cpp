@@ -13,10 +13,12 @@
 
 #include "game/ads/register.h"
 #include "game/combat/register.h"
+#include "game/event_hooks.h"
 #include "game/events/register.h"
 #include "game/frontend/register.h"
 #include "game/level-play/register.h"
 #include "game/player/register.h"
+#include "game/rewards/register.h"
 
 namespace mh::game {
 
@@ -27,6 +29,8 @@ void registerGameTypes() {
   registerEventsTypes();
   registerPlayerTypes();
   registerFrontendTypes();
+  registerRewardsTypes();
+  installEventHooks();
   registerAdsTypes();
 }
 

@@ -41,6 +41,11 @@ class Platform : public WorldSystem {
   // clock) so a script or test can set and advance the date.
   ManualClock& manualClock();
 
+  // ---- Developer options: switched on by --dev or the developer overlay; tools meant for the
+  // game's developers (debug panels) show only while they are on ----
+  bool developerOptions() const { return developerOptions_; }
+  void setDeveloperOptions(bool on) { developerOptions_ = on; }
+
   void frameStart(World&) override { links_->poll(); }
 
  private:
@@ -51,6 +56,7 @@ class Platform : public WorldSystem {
   StorePage store_;
   AppStateNotifier appState_;
   bool quitRequested_ = false;
+  bool developerOptions_ = false;
 };
 
 }  // namespace mh

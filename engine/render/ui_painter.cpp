@@ -189,10 +189,18 @@ void UiPainter::drawUi(const std::vector<UiDrawItem>& items, GlTextures& gl, Tex
   for (const UiDrawItem& item : items) {
     if (item.overGui != overGui) continue;
     list_->PushClipRect(ImVec2(item.clip.min.x, item.clip.min.y), ImVec2(item.clip.max.x, item.clip.max.y), true);
+    const int first = list_->VtxBuffer.Size;
     if (item.kind == UiDrawItem::Kind::Picture) drawPicture(item, gl, textures);
     else
       drawText(item.text, item.font.name, item.fontSize, item.rect.min, item.rect.max, item.color,
                int(item.alignment), item.wrap);
+    // A turned element is drawn square, then its corners and glyphs are turned into place.
+    if (!item.turn.none())
+      for (int i = first; i < list_->VtxBuffer.Size; ++i) {
+        ImVec2& p = list_->VtxBuffer[i].pos;
+        const Vec2 turned = item.turn.apply({p.x, p.y});
+        p = ImVec2(turned.x, turned.y);
+      }
     list_->PopClipRect();
   }
 }

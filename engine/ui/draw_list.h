@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/screen_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_turn.h"
 
 namespace mh {
 
@@ -23,6 +24,7 @@ struct UiDrawItem {
   bool overGui = false;  // drawn after the immediate-mode GUI
   ScreenRect rect;
   ScreenRect clip;  // draw only inside this (a scroll view's window)
+  UiTurn turn;      // `rect` and what is drawn in it, turned onto the screen
   Color color;
 
   // Pictures (images and raw images). No texture: a plain rectangle in `color`.

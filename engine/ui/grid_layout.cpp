@@ -15,9 +15,14 @@ int GridLayout::columnsFor(float width) const {
 
 ScreenRect GridLayout::cell(const ScreenRect& area, int index, Vec2 scale) const {
   // An element shrunk to nothing (a pop-in animation at scale 0) still gets a column count.
-  const int cols = columnsFor(scale.x > 0 ? area.size().x / scale.x : 0);
+  const float width = scale.x > 0 ? area.size().x / scale.x : 0;
+  const int cols = columnsFor(width);
   const Vec2 at{float(index % cols), float(index / cols)};
-  const Vec2 topLeft = area.min + (padding + at * (cellSize + spacing)) * scale;
+  Vec2 topLeft = area.min + (padding + at * (cellSize + spacing)) * scale;
+  if (centre) {
+    const float used = float(cols) * cellSize.x + float(cols - 1) * spacing.x;
+    topLeft.x += std::max(0.0f, width - padding.x - used) * 0.5f * scale.x;
+  }
   return ScreenRect::fromSize(topLeft, cellSize * scale);
 }
 

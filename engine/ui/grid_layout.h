@@ -16,6 +16,7 @@ class GridLayout : public Component {
   Vec2 spacing{0, 0};
   Vec2 padding{0, 0};  // from the left and top edges
   int32_t columns = 0;
+  bool centre = false;  // the columns sit in the middle of the width left after the padding
 
   // Columns used inside a rectangle `width` layout units wide.
   int columnsFor(float width) const;
@@ -29,7 +30,8 @@ class GridLayout : public Component {
     d.field("cellSize", &GridLayout::cellSize)
         .field("spacing", &GridLayout::spacing)
         .field("padding", &GridLayout::padding)
-        .field("columns", &GridLayout::columns);
+        .field("columns", &GridLayout::columns)
+        .field("centre", &GridLayout::centre);
   }
 };
 

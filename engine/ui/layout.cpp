@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
@@ -74,7 +75,7 @@ UiLayout UiLayout::build(const World& world, Vec2 screen) {
   UiLayout layout;
   const ScreenRect full{{0, 0}, screen};
   for (const TopCanvas& top : canvases) {
-    UiNode node{&top.canvas->object(), full, full, Vec2(top.canvas->scaleFor(screen)), top.canvas->overGui};
+    UiNode node{&top.canvas->object(), full, full, Vec2(top.canvas->scaleFor(screen)), {}, top.canvas->overGui};
     layout.nodes_.push_back(node);
     layout.visitChildren(top.canvas->object(), node, full);
   }
@@ -110,7 +111,13 @@ void UiLayout::visitChildren(const SceneObject& parent, const UiNode& node, cons
     const Vec2 pivotPoint = rect.min + rect.size() * pivotOf(*child);
     rect = {pivotPoint + (rect.min - pivotPoint) * own, pivotPoint + (rect.max - pivotPoint) * own};
 
-    UiNode childNode{child, rect, childClip, node.scale * own, node.overGui};
+    // Its own turn about the z axis turns it about its pivot, with everything in it.
+    UiTurn turn = node.turn;
+    const Vec3 xAxis = child->transform().localRotation() * Vec3(1, 0, 0);
+    const float ownTurn = std::atan2(xAxis.y, xAxis.x);
+    if (std::abs(ownTurn) > 1e-6f) turn = node.turn.then(ownTurn, pivotPoint);
+
+    UiNode childNode{child, rect, childClip, node.scale * own, turn, node.overGui};
     nodes_.push_back(childNode);
     const ScreenRect inner = enabledComponent<ScrollView>(*child) ? childClip.intersect(rect) : childClip;
     visitChildren(*child, childNode, inner);
@@ -125,7 +132,7 @@ const UiNode* UiLayout::find(const SceneObject& object) const {
 
 const UiNode* UiLayout::hitTest(Vec2 point) const {
   for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
-    if (it->rect.contains(point) && it->clip.contains(point) && catchesTouches(*it->object)) return &*it;
+    if (it->rect.contains(it->turn.undo(point)) && it->clip.contains(point) && catchesTouches(*it->object)) return &*it;
   return nullptr;
 }
 

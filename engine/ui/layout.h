@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/ui/screen_rect.h"
+#include "engine/ui/ui_turn.h"
 
 namespace mh {
 
@@ -18,6 +19,9 @@ struct UiNode {
   ScreenRect rect;  // screen pixels
   ScreenRect clip;  // the part of the screen it may draw in and be touched in
   Vec2 scale{1};    // screen pixels per layout unit here (canvas scale times object scales)
+  UiTurn turn;      // maps `rect` onto the screen when it or a parent is turned
+  // Where a point of `rect` lands on the screen.
+  Vec2 toScreen(Vec2 layoutPoint) const { return turn.apply(layoutPoint); }
   bool overGui = false;  // under a canvas drawn after the immediate-mode GUI
 };
 
@@ -29,7 +33,8 @@ class UiLayout {
 
   const std::vector<UiNode>& nodes() const { return nodes_; }
   const UiNode* find(const SceneObject& object) const;
-  // The topmost element under `point` that catches touches, or null.
+  // The topmost element under `point` that catches touches, or null. A turned element catches
+  // touches inside its turned rectangle; clipping stays square to the screen.
   const UiNode* hitTest(Vec2 point) const;
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/interactable_look.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -34,6 +35,7 @@ void registerUiTypes() {
   types.add<SwipeArea>("SwipeArea");
   types.add<TouchButton>("TouchButton");
   types.add<CancelAction>("CancelAction");
+  types.add<InteractableLook>("InteractableLook");
 }
 
 }  // namespace mh

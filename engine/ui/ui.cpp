@@ -232,9 +232,10 @@ SceneObject* Ui::click(SceneObject& element) {
   if (!uiShown(element)) return nullptr;
   UiControl* control = controlFor(element);
   if (control && !control->interactive()) return nullptr;
-  const std::optional<ScreenRect> rect = rectOf(element);
-  if (!rect) return nullptr;
-  return clickAt(rect->centre());
+  const UiLayout l = layout();
+  const UiNode* node = l.find(element);
+  if (!node) return nullptr;
+  return clickAt(node->toScreen(node->rect.centre()));
 }
 
 // ---- Focus ------------------------------------------------------------------------------------

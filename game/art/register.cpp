@@ -6,6 +6,7 @@
 #include "game/art/game_bindings.h"
 #include "game/art/game_clips.h"
 #include "game/art/game_textures.h"
+#include "game/art/reward_pictures.h"
 #include "game/art/vegetation_styles.h"
 
 namespace mh::art {
@@ -16,6 +17,7 @@ void registerGameArt() {
   registered = true;
   registerCreatureModels();
   Textures::addStartingSet(makeGameTextures);
+  Textures::addStartingSet(makeRewardPictures);
   ClipLibrary::addStandardClips(synthesiseGameClips);
   registerVegetationStyles();
   registerGameBindings();

@@ -74,6 +74,12 @@ inline constexpr IntKey kSaveSlot{"SaveSlot", 0};
 inline constexpr IntKey kLoadgame{"Loadgame", 0};
 inline constexpr FloatKey kMinimapCameraHeight{"MinimapCameraHeight", 0.0f};
 
+// ---- Scripted events: the event steps' own variables, kept between runs ----
+// "0"/"1" per boolean from index 0 (missing ones are false); "index:value" pairs joined by ","
+// for the integers that are not 0.
+inline constexpr StringKey kEventBooleans{"EventBooleans", ""};
+inline constexpr StringKey kEventInts{"EventInts", ""};
+
 // ---- Keys made from game data ----
 namespace detail {
 inline OwnedIntKey made(std::string_view head, std::string_view tail) {

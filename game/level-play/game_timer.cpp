@@ -4,6 +4,7 @@
 
 #include "engine/core/gcc_warnings.h"
 #include "engine/core/world.h"
+#include "game/events/global_condition.h"
 #include "game/level-play/game_cntroller.h"
 
 namespace mh::game {
@@ -20,7 +21,8 @@ MH_GCC_RESTRICT_FALSE_POSITIVE_END
 
 void GameTimer::TimeCount() {
   const float before = SecondsGame;
-  if (!isstopTime) SecondsGame -= world().time().deltaTime;
+  // A scripted event that freezes the game costs the player no time.
+  if (!isstopTime && !GlobalConditionC::freezeAll) SecondsGame -= world().time().deltaTime;
   if (gameInMinutes > 0 && SecondsGame < 1.0f) {
     SecondsGame = 61.0f;
     gameInMinutes -= 1;

@@ -1,6 +1,7 @@
 #pragma once
 // GameTimer: the level's countdown. Shows minutes and seconds left, stops while the level
-// controller has the controls off, and reports failure to it when time runs out.
+// controller has the controls off or a scripted event freezes the game, and reports failure to
+// the controller when time runs out.
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
 #include "engine/ui/text.h"

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/touch_button.h"
 #include "game/combat/bullet_status.h"
+#include "game/events/global_condition.h"
 #include "game/level-play/game_cntroller.h"
 #include "game/player/my_animations.h"
 
@@ -64,6 +65,8 @@ void MyPlayerControll::onFrame() {
 // level switches those controls off (success, failure, pause) the lion stops listening to all of
 // them alike.
 bool MyPlayerControll::listening() const {
+  // A scripted event that freezes the game holds the lion still; its keys go to the event.
+  if (GlobalConditionC::freezeAll) return false;
   const GameCntroller* level = GameCntroller::ins.get();
   const Canvas* controls = level ? level->Uic.get() : nullptr;
   return !controls || controls->isActiveAndEnabled();

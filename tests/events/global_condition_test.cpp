@@ -17,7 +17,9 @@ class Receiver : public Component {
   int messages = 0;
   void Wake() { ++messages; }
   template <class D>
-  static void describe(D& d) { d.op("Wake", &Receiver::Wake); }
+  static void describe(D& d) {
+    d.op("Wake", &Receiver::Wake);
+  }
 };
 
 class GlobalConditionTest : public ::testing::Test {
@@ -62,7 +64,7 @@ TEST_F(GlobalConditionTest, DefaultsStayInertUntilTheVariableIsReachedAndThenOnl
   Handle<SceneObject> self(watching.object());
   stepFrames(world, 3);
   auto gifts = world.findAllWithTag("Gift");
-  ASSERT_EQ(gifts.size(), 1u);  // fired once, then removed itself
+  ASSERT_EQ(gifts.size(), 1u);                        // fired once, then removed itself
   EXPECT_EQ(gifts[0]->get<Receiver>()->messages, 1);  // the copy got the message
   EXPECT_FALSE(self);
 }

@@ -99,7 +99,9 @@ class Counter : public Component {
   int calls = 0;
   void Count() { ++calls; }
   template <class D>
-  static void describe(D& d) { d.op("Count", &Counter::Count); }
+  static void describe(D& d) {
+    d.op("Count", &Counter::Count);
+  }
 };
 
 TEST_F(SceneBehavioursTest, KeysCallBindingsAndToggleTargets) {

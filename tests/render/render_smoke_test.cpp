@@ -150,6 +150,11 @@ TEST(RenderSmoke, TheDemoSceneAndItsHudAreOnScreen) {
 TEST(RenderSmoke, TheJungleAndItsHudAreOnScreen) {
   if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth)";
   test::TempDir dir;
+  // Level 1's opening has been seen (step boolean 100 set), so the first frames are the level in
+  // play, from behind the lion, rather than the opening's flight over the herd.
+  const std::string seen = "'" MH_BINARY_DIR "/maneholt' prefs set-string EventBooleans " + std::string(100, '0') +
+                           "1 --prefs '" + (dir / "prefs.db").string() + "' > /dev/null";
+  ASSERT_EQ(std::system(seen.c_str()), 0) << seen;
   auto image = capture("Jungle", kFrames, dir);
   ASSERT_TRUE(image);
   const Picture pic(std::move(*image));

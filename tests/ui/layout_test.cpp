@@ -95,6 +95,9 @@ TEST_F(Layout, GridPlacesActiveChildrenRowByRow) {
 
   g.columns = 0;  // as many as fit 330 units: three cells of 100 with 10 between
   EXPECT_EQ(ui.rectOf(*cells[4]), (ScreenRect{{20, 85}, {120, 135}}));
+  g.centre = true;  // 320 used of 330: five to spare each side
+  EXPECT_EQ(ui.rectOf(*cells[4]), (ScreenRect{{25, 85}, {125, 135}}));
+  g.centre = false;
 
   grid.transform().setLocalScale({0, 0, 1});  // the first frame of a pop-in animation
   EXPECT_EQ(ui.rectOf(*cells[4])->size(), (Vec2{0, 0}));
@@ -186,6 +189,38 @@ TEST_F(Layout, ScrolledContentIsClippedToTheView) {
   // The part of the row below the view is not there for touches either.
   EXPECT_EQ(ui.hitTest({150, 175})->name, "row");
   EXPECT_EQ(ui.hitTest({150, 225}), nullptr);
+}
+
+}  // namespace
+}  // namespace mh::test
+
+namespace mh::test {
+namespace {
+
+// A wheel turned a quarter about its centre carries its children round with it: the label at its
+// top lands at its left, drawn turned, and a touch there finds it.
+TEST_F(Layout, TurnedElementsCarryTheirChildrenRound) {
+  SceneObject& wheel = box("Wheel", root, {200, 200}, {200, 200});
+  wheel.get<RectTransform>()->pivot = {0.5f, 0.5f};  // turns about its centre, (200, 200)
+  wheel.add<Image>();
+  wheel.transform().setLocalEulerAngles({0, 0, 90});
+  SceneObject& label = box("Top", wheel, {90, 0}, {20, 20});
+  label.add<Image>();
+
+  const UiLayout l = ui.layout();
+  const UiNode* node = l.find(label);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->rect, (ScreenRect{{190, 100}, {210, 120}}));  // laid out unturned
+  const Vec2 centre = node->toScreen(node->rect.centre());
+  EXPECT_NEAR(centre.x, 110, 1e-3);
+  EXPECT_NEAR(centre.y, 200, 1e-3);
+  EXPECT_EQ(ui.hitTest({110, 200}), &label);
+  EXPECT_EQ(ui.hitTest({200, 110}), &wheel);  // where the label would be unturned
+
+  const auto items = ui.drawList();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_NEAR(items[1].turn.angle, 3.14159265f / 2, 1e-5);
+  EXPECT_LT(glm::length(items[0].turn.apply(items[0].rect.centre()) - Vec2(200, 200)), 1e-3f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/interactable_look.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "tests/ui/ui_fixture.h"
@@ -186,6 +187,27 @@ TEST_F(Editing, LockedFieldCannotBeEdited) {
   EXPECT_EQ(ui.click(field.object()), nullptr);
   ui.clickAt({150, 110});
   EXPECT_FALSE(field.editing());
+}
+
+TEST_F(Widgets, InteractableLookShowsItsPartsOnlyOnALiveButton) {
+  Button& b = button("day", root, {0, 0}, {100, 100}, 1);
+  SceneObject& glow = box("glow", b.object(), {0, 0}, {10, 10});
+  SceneObject& shade = box("shade", b.object(), {0, 0}, {10, 10});
+  auto& look = b.object().add<InteractableLook>();
+  look.shownWhileInteractable.push_back(&glow);
+  look.shownWhileLocked.push_back(&shade);
+  b.interactable = false;
+  step();
+  EXPECT_FALSE(glow.activeSelf());
+  EXPECT_TRUE(shade.activeSelf());
+  b.interactable = true;
+  step();
+  EXPECT_TRUE(glow.activeSelf());
+  EXPECT_FALSE(shade.activeSelf());
+  b.setEnabled(false);
+  step();
+  EXPECT_FALSE(glow.activeSelf());
+  EXPECT_TRUE(shade.activeSelf());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 """The jungle map: its land, its five kinds of animal in herds, and its levels."""
 from kit.ads import ad_objects
 from kit.animals import Kind, write_kinds
+from kit.events import add_openings, event_ui, shrine, with_event_controls
 from kit.hunt_map import game_controller, hud, levels, main_camera, music_source, panels, ui_sound
 from kit.lion import hat_objects, lion
 from kit.objects import comp, obj, ring
@@ -27,15 +28,24 @@ LEVELS = [
 ]
 
 
+# Step variables of the jungle's events: level n's opening is seen once boolean 100 + n is set;
+# integer 1 counts the totem's blessings.
+OPENING_SEEN_BASE = 100
+TOTEM_BLESSING = 1
+
+
 def build(out):
     write_kinds(out, KINDS)
 
     spawn_points = [{"position": [x, 0.2, z], "rotation": [0, (37 * i) % 360, 0]}
                     for i, (x, z) in enumerate(ring(7, 6))]
     herds = []
+    first_animals = {}  # kind: (path, position) of its first animal, where a level's opening looks
     for ki, k in enumerate(KINDS):
         for j, (x, z) in enumerate(ring(5, 22 + 7 * ki, phase=0.6 * ki)):
             herds.append(obj("%s%d" % (k.name, j + 1), template=k.file, pos=(x, 0.1, z)))
+            if j == 0:
+                first_animals[k.name] = ("Animals/%s1" % k.name, (x, 0.1, z))
     respawn_points = [obj("Spawn%d" % (i + 1), tag="SpawnPoint", pos=(x, 0.1, z))
                       for i, (x, z) in enumerate(ring(12, 34))]
 
@@ -50,17 +60,22 @@ def build(out):
             children=[obj("Vegetation", comp("Vegetation", seed=3, area=[210, 210], trees=150, bushes=90, rocks=40,
                                              minSpacing=4.5, clearRadius=12, terrain="Terrain"),
                           pos=(120, 0, 120))]),
-        lion(hat_objects()),
+        with_event_controls(lion(hat_objects())),
         main_camera(),
         # One inactive copy of each kind: the levels name their targets by these.
         obj("TargetKinds", active=False, children=[obj(k.name, template=k.file) for k in KINDS]),
         obj("Animals", children=herds),
         obj("SpawnPoints", children=respawn_points),
-        levels(LEVELS),
+        add_openings(levels(LEVELS), LEVELS, first_animals, seen_base=OPENING_SEEN_BASE),
+        shrine("Totem", (6, 0, 5.5), TOTEM_BLESSING, "Old Totem",
+               "Hunter, you found me. Few lions stop to listen to an old stone.",
+               "Take my blessing: the spirits walk with you now. Look up!",
+               "The spirits already walk with you, hunter."),
         game_controller(len(LEVELS), spawn_points, scene_name="Jungle", level_save="JungleLevel",
                         level_selection="JungleLevelSelection"),
         hud(),
         panels(),
+        event_ui(),
         # The banner along the top edge and the interstitial after a won level.
         *ad_objects(),
     ]})

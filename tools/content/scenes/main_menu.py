@@ -2,10 +2,12 @@
 page or feedback mail, the maker's other games and Exit; the player's name, age and avatar at the
 top left.
 
-Places kept for the rewards (filled by the rewards module, which adds its components and children
-to these objects): "Menu/Rewards/Balance" (the points balance, top right), "Menu/Rewards/DailyReward"
-and "Menu/Rewards/Spin" (the daily-reward and free-spin buttons, bottom left and right), and the
-panel "Menu/DailyLoginPanel" that MainMenu.GiftWindow shows and hides."""
+Places kept for the rewards, filled by the rewards module (kit/rewards.py), which adds its components
+and children to these objects: "Menu/Rewards/Balance" (the points balance, top right),
+"Menu/Rewards/DailyReward" and "Menu/Rewards/Spin" (the daily-reward and free-spin buttons, bottom left
+and right), and the panel "Menu/DailyLoginPanel" that MainMenu.GiftWindow shows and hides. The module
+also adds the wheel's panel on top of everything, the reward core and the menu's reward controller."""
+from kit import rewards
 from kit.ads import ADS, ad_objects, watch_video_button
 from kit.menu import GOLD, PALE, backdrop, picture, canvas, menu_sounds, modal, slider, text_field
 from kit.objects import call, comp, obj
@@ -15,6 +17,8 @@ MENU = "MenuController"
 SETTINGS = "Settings"
 RATE_LINK = "https://maneholt.example/store/rate"
 MORE_GAMES_LINK = "https://maneholt.example/games"
+REWARDS = rewards.Paths("Menu", balance="Menu/Rewards/Balance", gift="Menu/Rewards/DailyReward",
+                        spin_button="Menu/Rewards/Spin")
 AVATARS = ["LionIcon", "WolfIcon", "ZebraIcon", "DeerIcon", "HyenaIcon", "BuffaloIcon"]
 TAGLINE = "Hunt the wild, one level at a time."
 
@@ -54,11 +58,12 @@ def main_column():
 
 
 def rewards_places():
-    """Empty, named places for the rewards: no picture and no control until they are filled."""
+    """The places of the rewards, filled by the rewards module."""
     return obj("Rewards", stretch(), children=[
-        obj("Balance", rect((1, 0), (1, 0), (-20, 20), (240, 64))),
-        obj("DailyReward", rect((0, 1), (0, 1), (20, -20), (200, 84))),
-        obj("Spin", rect((1, 1), (1, 1), (-20, -20), (200, 84))),
+        rewards.fill(obj("Balance", rect((1, 0), (1, 0), (-20, 20), (240, 64))), *rewards.balance_parts(REWARDS)),
+        rewards.fill(obj("DailyReward", rect((0, 1), (0, 1), (20, -20), (200, 84))),
+                     *rewards.gift_parts(REWARDS, [menu_call("GiftWindow", True)])),
+        rewards.fill(obj("Spin", rect((1, 1), (1, 1), (-20, -20), (200, 84))), *rewards.spin_parts(REWARDS)),
     ])
 
 
@@ -185,13 +190,14 @@ def build(out):
             profile_badge(),
             main_column(),
             rewards_places(),
-            obj("DailyLoginPanel", stretch(), active=False),
+            rewards.fill_calendar(REWARDS, obj("DailyLoginPanel", stretch(), active=False)),
             # Below the balance at the top right: points for a rewarded video, and the ad consent form.
             watch_video_button(rect((1, 0), (1, 0), (-20, 100), (300, 60))),
             button("AdChoices", "Ad choices", rect((1, 0), (1, 0), (-20, 172), (300, 52)),
                    [call(ADS, "AdController.LoadConsentScene")], color=(0.75, 0.62, 0.3, 1)),
             rate_panel(),
             settings_panel(),
+            rewards.spin_panel(REWARDS),
         ]),
-        *ad_objects(),
-    ]})
+    ] + rewards.root_objects(REWARDS) + ad_objects()})
+    rewards.build(out)  # the calendar's day cell

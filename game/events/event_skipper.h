@@ -1,0 +1,27 @@
+#pragma once
+// EventSkipper: skips the events that freeze the game. The "Skip" button (Escape, the gamepad's
+// B) or the on-screen button (`button`, shown only while such an event runs) end them at once with their
+// effects applied. Keys are read after the frame's other components, so the pause shortcut, which
+// stands still while the game is frozen, does not also open on the same Escape.
+#include "engine/core/component.h"
+#include "engine/core/reflect.h"
+
+namespace mh::game {
+
+class EventSkipper : public Component {
+ public:
+  Handle<SceneObject> button;
+
+  // Skips every event that holds the freeze.
+  void SkipEvents();
+
+  void onAfterFrame() override;
+
+  template <class D>
+  static void describe(D& d) {
+    d.field("button", &EventSkipper::button);
+    d.op("SkipEvents", &EventSkipper::SkipEvents);
+  }
+};
+
+}  // namespace mh::game
