@@ -190,11 +190,12 @@ def build(out):
             profile_badge(),
             main_column(),
             rewards_places(),
-            rewards.fill_calendar(REWARDS, obj("DailyLoginPanel", stretch(), active=False)),
-            # Below the balance at the top right: points for a rewarded video, and the ad consent form.
+            # Below the balance at the top right, under the panels: points for a rewarded video and the
+            # ad consent form.
             watch_video_button(rect((1, 0), (1, 0), (-20, 100), (300, 60))),
             button("AdChoices", "Ad choices", rect((1, 0), (1, 0), (-20, 172), (300, 52)),
                    [call(ADS, "AdController.LoadConsentScene")], color=(0.75, 0.62, 0.3, 1)),
+            rewards.fill_calendar(REWARDS, obj("DailyLoginPanel", stretch(), active=False)),
             rate_panel(),
             settings_panel(),
             rewards.spin_panel(REWARDS),
