@@ -19,6 +19,7 @@
 #include "game/level-play/register.h"
 #include "game/player/register.h"
 #include "game/rewards/register.h"
+#include "game/shop/register.h"
 
 namespace mh::game {
 
@@ -30,6 +31,7 @@ void registerGameTypes() {
   registerPlayerTypes();
   registerFrontendTypes();
   registerRewardsTypes();
+  registerShopTypes();
   installEventHooks();
   registerAdsTypes();
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/interactable_look.h"
+#include "engine/ui/portrait_layout.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -36,6 +37,8 @@ void registerUiTypes() {
   types.add<TouchButton>("TouchButton");
   types.add<CancelAction>("CancelAction");
   types.add<InteractableLook>("InteractableLook");
+  types.add<PortraitRect>("PortraitRect");
+  types.add<PortraitPose>("PortraitPose");
 }
 
 }  // namespace mh

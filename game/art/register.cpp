@@ -7,6 +7,7 @@
 #include "game/art/game_clips.h"
 #include "game/art/game_textures.h"
 #include "game/art/reward_pictures.h"
+#include "game/art/shop_pictures.h"
 #include "game/art/vegetation_styles.h"
 
 namespace mh::art {
@@ -18,6 +19,7 @@ void registerGameArt() {
   registerCreatureModels();
   Textures::addStartingSet(makeGameTextures);
   Textures::addStartingSet(makeRewardPictures);
+  Textures::addStartingSet(makeShopPictures);
   ClipLibrary::addStandardClips(synthesiseGameClips);
   registerVegetationStyles();
   registerGameBindings();

@@ -88,9 +88,10 @@ TEST_F(DisplayTest, DraggingWithThePointerHeldOrbitsThePivotByMouseXTimesSpeedPe
   EXPECT_EQ(lion.transform().position(), Vec3(0));
   EXPECT_NEAR(yawOf(lion), 0, 1e-4);
 
-  input.pressPointer({140, 120});
+  input.pressPointer({600, 120});  // a tap far away: the jump to it is no drag
   world.step(kDt);
-  input.movePointer({160, 100});  // 20 pixels: "Mouse X" 2, times speed 5
+  EXPECT_NEAR(yawOf(lion), 0, 1e-4);
+  input.movePointer({620, 100});  // 20 pixels: "Mouse X" 2, times speed 5
   world.step(kDt);
   EXPECT_NEAR(yawOf(lion), 10, 1e-3);
   // Orbiting: still 5 units from the pivot, now 10 degrees round it.

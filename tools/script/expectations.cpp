@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/materials.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
 #include "tools/script/command.h"
@@ -86,8 +87,8 @@ std::optional<Command> expectPref(const Words& w, std::string& error) {
       const Prefs& prefs = c.session.world().system<Prefs>();
       const std::string stored = storedText(prefs.store(), key);
       const bool rightKind = stored == "nothing stored" || stored.rfind("string ", 0) == 0;
-      return check(rightKind && compareText(prefs.getString(key), *o, value), "pref string " + key + " " + w[4] +
-                   " " + inQuotes(value), stored);
+      return check(rightKind && compareText(prefs.getString(key), *o, value),
+                   "pref string " + key + " " + w[4] + " " + inQuotes(value), stored);
     }};
   error = inQuotes(kind) + " is not int, float or string";
   return std::nullopt;
@@ -128,9 +129,12 @@ std::optional<Command> expectFlag(const Words& w, std::string& error) {
     const SceneObject* o = world.findPath(path);
     if (!o) return check(false, expected, noObject(path));
     std::optional<bool> found;
-    if (what == "active") found = o->activeInHierarchy();
-    else if (what == "shown") found = uiShown(*o);
-    else found = buttonInteractable(world, path);
+    if (what == "active")
+      found = o->activeInHierarchy();
+    else if (what == "shown")
+      found = uiShown(*o);
+    else
+      found = buttonInteractable(world, path);
     if (!found) return check(false, expected, "no button");
     return check(*found == want, expected, *found ? "true" : "false");
   }};
@@ -303,6 +307,26 @@ std::optional<Command> expectScene(const Words& w, std::string& error) {
   }};
 }
 
+// ---- Shared materials ---------------------------------------------------------------------------
+
+// expect texture MATERIAL OP NAME: the main texture of a material every scene of the run shares (the
+// lion's fur, shirt and pants, dressed by the shop).
+std::optional<Command> expectTexture(const Words& w, std::string& error) {
+  if (w.size() != 5) {
+    error = "expected \"expect texture MATERIAL OP NAME\"";
+    return std::nullopt;
+  }
+  auto o = op(w[3], error);
+  if (!o) return std::nullopt;
+  return Command{[=, o = *o](ScriptContext& c) {
+    const Material* m = c.session.world().system<Materials>().find(w[2]);
+    const std::string expected = "texture " + wordsText(w, 2);
+    if (!m) return check(false, expected, "no material " + inQuotes(w[2]));
+    const std::string& found = m->mainTexture.name;
+    return check(compareText(found, o, w[4]), expected, found.empty() ? "no texture" : inQuotes(found));
+  }};
+}
+
 // ---- The device ---------------------------------------------------------------------------------
 
 std::optional<Command> expectClock(const Words& w, std::string& error) {
@@ -377,6 +401,7 @@ std::optional<Command> parseExpect(const Words& w, std::string& error) {
   if (what == "text") return expectText(w, error);
   if (what == "active" || what == "shown" || what == "interactable") return expectFlag(w, error);
   if (what == "fill") return expectFill(w, error);
+  if (what == "texture") return expectTexture(w, error);
   if (what == "field") return expectField(w, error);
   if (what == "log" || what == "nolog") return expectLog(w, error);
   if (what == "count") return expectCount(w, error);
@@ -384,7 +409,8 @@ std::optional<Command> parseExpect(const Words& w, std::string& error) {
   if (what == "app") return expectApp(w, error);
   if (what == "link") return expectLink(w, error);
   error = "expect: " + (what.empty() ? std::string("what?") : inQuotes(what) + " is not something to expect") +
-          " (scene, pref, text, active, shown, interactable, fill, field, log, nolog, count, clock, app, link)";
+          " (scene, pref, text, active, shown, interactable, fill, texture, field, log, nolog,"
+          " count, clock, app, link)";
   return std::nullopt;
 }
 

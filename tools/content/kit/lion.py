@@ -1,7 +1,32 @@
 """The lion the player hunts with, and the hats the shop dresses it in (all but the worn one hidden)."""
 from kit.objects import comp, obj
 
-HATS = ["Cap", "TopHat", "Crown", "Party", "Cowboy", "Beanie"]
+# The hats, in the one order the shop's hat list and the level's hat display share: both read the
+# index stored under "HatsPlayer" against it. Hat 0 is a bare head, free for everyone. A hat's name
+# is its ownership key in saved stores, so names are never reused or changed. Each piece is
+# (shape, offset, size, colour[, rotation]) in the hat mount's space.
+_RED, _BLACK, _GOLD = [0.8, 0.1, 0.1, 1], [0.08, 0.08, 0.08, 1], [0.95, 0.75, 0.15, 1]
+_GREEN, _BLUE, _WHITE, _BROWN = [0.15, 0.5, 0.2, 1], [0.15, 0.3, 0.75, 1], [0.95, 0.95, 0.95, 1], [0.5, 0.33, 0.17, 1]
+_STEEL, _DARK_STEEL, _HORN = [0.62, 0.64, 0.68, 1], [0.45, 0.46, 0.5, 1], [0.93, 0.88, 0.74, 1]
+HAT_PARTS = [
+    ("NoHat", []),
+    ("Cap", [("Sphere", (0, 0.02, 0), (0.3, 0.18, 0.3), _RED), ("Box", (0, 0, 0.16), (0.22, 0.02, 0.16), _RED)]),
+    ("TopHat", [("Cylinder", (0, 0, 0), (0.4, 0.02, 0.4), _BLACK),
+                ("Cylinder", (0, 0.15, 0), (0.25, 0.3, 0.25), _BLACK)]),
+    ("Crown", [("Cylinder", (0, 0.07, 0), (0.28, 0.14, 0.28), _GOLD),
+               ("Cone", (0, 0.18, 0.1), (0.07, 0.1, 0.07), _GOLD)]),
+    ("Party", [("Cone", (0, 0.17, 0), (0.22, 0.36, 0.22), _BLUE),
+               ("Sphere", (0, 0.37, 0), (0.07, 0.07, 0.07), _WHITE)]),
+    ("Cowboy", [("Cylinder", (0, 0, 0), (0.5, 0.02, 0.5), _BROWN),
+                ("Sphere", (0, 0.06, 0), (0.26, 0.2, 0.3), _BROWN)]),
+    ("Beanie", [("Sphere", (0, 0.03, 0), (0.32, 0.24, 0.32), _GREEN),
+                ("Sphere", (0, 0.16, 0), (0.09, 0.09, 0.09), _WHITE)]),
+    ("Viking", [("Sphere", (0, 0.04, 0), (0.34, 0.28, 0.34), _STEEL),
+                ("Cylinder", (0, 0, 0), (0.36, 0.05, 0.36), _DARK_STEEL),
+                ("Cone", (0.2, 0.14, 0), (0.07, 0.24, 0.07), _HORN, (0, 0, -50)),
+                ("Cone", (-0.2, 0.14, 0), (0.07, 0.24, 0.07), _HORN, (0, 0, 50))]),
+]
+HATS = [name for name, _ in HAT_PARTS]
 
 
 def lion(hats):
@@ -29,26 +54,32 @@ def lion(hats):
                ])
 
 
+# The hats sit on top of the mane, which rises above the head's hat mount, and are made a size up
+# from their pieces so they read from the follow camera too.
+HAT_LIFT, HAT_SCALE = 0.15, 1.35
+
+
 def hat_objects():
-    red, black, gold = [0.8, 0.1, 0.1, 1], [0.08, 0.08, 0.08, 1], [0.95, 0.75, 0.15, 1]
-    green, blue, white, brown = [0.15, 0.5, 0.2, 1], [0.15, 0.3, 0.75, 1], [0.95, 0.95, 0.95, 1], [0.5, 0.33, 0.17, 1]
-    # (shape, offset, size, colour) of each piece, in the hat mount's space.
-    parts = {
-        "Cap": [("Sphere", (0, 0.02, 0), (0.3, 0.18, 0.3), red), ("Box", (0, 0, 0.16), (0.22, 0.02, 0.16), red)],
-        "TopHat": [("Cylinder", (0, 0, 0), (0.4, 0.02, 0.4), black),
-                   ("Cylinder", (0, 0.15, 0), (0.25, 0.3, 0.25), black)],
-        "Crown": [("Cylinder", (0, 0.07, 0), (0.28, 0.14, 0.28), gold),
-                  ("Cone", (0, 0.18, 0.1), (0.07, 0.1, 0.07), gold)],
-        "Party": [("Cone", (0, 0.17, 0), (0.22, 0.36, 0.22), blue),
-                  ("Sphere", (0, 0.37, 0), (0.07, 0.07, 0.07), white)],
-        "Cowboy": [("Cylinder", (0, 0, 0), (0.5, 0.02, 0.5), brown),
-                   ("Sphere", (0, 0.06, 0), (0.26, 0.2, 0.3), brown)],
-        "Beanie": [("Sphere", (0, 0.03, 0), (0.32, 0.24, 0.32), green),
-                   ("Sphere", (0, 0.16, 0), (0.09, 0.09, 0.09), white)],
-    }
+    """The hats as children of a lion's "Model", all hidden: the shop or the hat display shows one."""
     hats = []
-    for name in HATS:
-        pieces = [obj("Part%d" % i, comp("MeshRenderer", shape=shape, color=color), pos=offset, scale=size)
-                  for i, (shape, offset, size, color) in enumerate(parts[name])]
-        hats.append(obj(name, comp("BoneAttachment", bone="HatMount"), active=False, children=pieces))
+    for name, parts in HAT_PARTS:
+        pieces = [obj("Part%d" % i, comp("MeshRenderer", shape=piece[0], color=piece[3]),
+                      pos=[round(piece[1][0] * HAT_SCALE, 3), round(piece[1][1] * HAT_SCALE + HAT_LIFT, 3),
+                           round(piece[1][2] * HAT_SCALE, 3)],
+                      scale=[round(v * HAT_SCALE, 3) for v in piece[2]], rot=piece[4] if len(piece) > 4 else None)
+                  for i, piece in enumerate(parts)]
+        hats.append(obj(name, comp("BoneAttachment", bone="HatMount"), active=False, children=pieces or None))
     return hats
+
+
+def display_lion(path, hats, **placement):
+    """A lion only shown, not played, at scene path `path`: its model with the hats and an idle show
+    that howls now and then. The model draws with the shared fur, shirt and pants materials like
+    every lion of the run."""
+    howl = comp("AudioSource", clip="howl", outputGroup="SFX", playOnEnable=True)
+    howl["enabled"] = False  # the idle show switches it on for each howl
+    return obj(path.split("/")[-1], children=[
+        obj("Model", comp("ModelRenderer", model="Lion"), comp("ClipAnimation", model="Lion", clip="idle"), howl,
+            comp("IdlePlayerC", AnimIndex=0, p_Anims=["idle", "Howling"], Howling=path + "/Model"),
+            children=hats),
+    ], **placement)

@@ -1,7 +1,206 @@
-"""InAppScene, a stand-in until the shop is built: Play on the main menu leads here, and from here
-on to the map choice, as the shop's own Play will."""
-from kit.stand_in import redirect_to
+"""InAppScene, the cosmetics shop: the lion on a turntable, four categories of items to try on and
+buy with points, and the way on to the mode selection (or back to the main menu)."""
+from kit.lion import HATS, display_lion, hat_objects
+from kit.menu import menu_sounds
+from kit.objects import call, comp, obj
+from kit.ui import CLICK, button, image, label, rect, stretch
+
+SHOP = "Shop"
+PANEL = "UI/Panel"
+# Prices in points: item 0 of every category is free; a level pays 300.
+HAT_PRICES = {"NoHat": 0, "Cap": 300, "TopHat": 600, "Crown": 2000, "Party": 450, "Cowboy": 900, "Beanie": 350,
+              "Viking": 1200}
+HAT_TITLES = {"NoHat": "No hat", "Cap": "Cap", "TopHat": "Top hat", "Crown": "Crown", "Party": "Party hat",
+              "Cowboy": "Cowboy", "Beanie": "Beanie", "Viking": "Viking"}
+SKINS = [("LionFur0", "Tawny", 0), ("LionFur1", "Tiger", 800), ("LionFur2", "Snow", 1200),
+         ("LionFur3", "Shadow", 1000), ("LionFur4", "Leopard", 1500), ("LionFur5", "Golden", 600)]
+SHIRTS = [("LionShirt0", "None", 0), ("LionShirt1", "Sailor", 400), ("LionShirt2", "Checks", 500),
+          ("LionShirt3", "Dots", 600), ("LionShirt4", "Bee", 750)]
+PANTS = [("LionPants0", "None", 0), ("LionPants1", "Jeans", 350), ("LionPants2", "Camo", 500),
+         ("LionPants3", "Tartan", 650), ("LionPants4", "Khaki", 700)]
+
+# (tab caption, record field, button operation, its selection key, item pictures)
+CATEGORIES = [
+    ("Hats", "hatsItem", "ButtonHats", "HatsPlayer",
+     [("HatIcon" + h, HAT_TITLES[h], HAT_PRICES[h]) for h in HATS]),
+    ("Fur", "skinItem", "ButtonSkins", "SkinsPlayer", SKINS),
+    ("Shirts", "shirtItem", "ButtonShirt", "ShirtsPlayer", SHIRTS),
+    ("Pants", "pantItem", "ButtonPant", "PantsPlayer", PANTS),
+]
+
+GOLD, DARK, CREAM = (1, 0.84, 0.3, 1), (0.08, 0.1, 0.07, 0.88), (0.98, 0.95, 0.86, 1)
+CELL, COLUMNS = (140, 176), 4
+
+
+def item_button(page, i, picture, title, price, op):
+    path = "%s/Pages/%s/Items/Item%d" % (PANEL, page, i)
+    return obj("Item%d" % i, image((0.2, 0.24, 0.18, 1)),
+               comp("Button", onClick=[CLICK, call(SHOP, "PlayerInApp." + op, i)]),
+               children=[
+                   obj("Mark", stretch(), image(GOLD, hitTest=False), active=False),
+                   obj("Back", stretch(4), image((0.16, 0.19, 0.14, 1), hitTest=False)),
+                   obj("Picture", rect((0.5, 0), (0.5, 0), (0, 10), (100, 100)),
+                       comp("Image", sprite=picture, color=[1, 1, 1, 1], hitTest=False)),
+                   label("Name", title, rect((0.5, 0), (0.5, 0), (0, 112), (136, 24)), 18, CREAM),
+                   label("Price", str(price), rect((0.5, 0), (0.5, 0), (0, 138), (136, 30)), 24, GOLD),
+                   obj("Lock", rect((1, 0), (1, 0), (-6, 6), (34, 34)),
+                       comp("Image", sprite="LockIcon", color=[1, 1, 1, 1], hitTest=False)),
+               ]), path
+
+
+def page(caption, field, op, items):
+    buttons, paths = [], []
+    for i, (picture, title, price) in enumerate(items):
+        b, path = item_button(caption, i, picture, title, price, op)
+        buttons.append(b)
+        paths.append(path)
+    grid = obj("Items", rect((0, 0), (0, 0), (0, 0), (4 * CELL[0] + 3 * 12, 2 * CELL[1] + 12)),
+               comp("GridLayout", cellSize=list(CELL), spacing=[12, 12], columns=COLUMNS), children=buttons)
+    price_row = obj("PriceRow", rect((0, 0), (0, 0), (0, 2 * CELL[1] + 24), (596, 40)), children=[
+        label("Caption", "Price of this item:", rect((0, 0.5), (0, 0.5), (0, 0), (300, 40)), 22, CREAM, "Left"),
+        label("Value", "0", rect((1, 0.5), (1, 0.5), (0, 0), (200, 40)), 26, GOLD, "Right"),
+    ])
+    record = {"TxtPrice": "%s/Pages/%s/PriceRow/Value" % (PANEL, caption)}
+    return obj(caption, stretch(), children=[grid, price_row]), paths, record
+
+
+def record_fields(field, items, paths, record):
+    prices = [price for _, _, price in items]
+    labels = [p + "/Price" for p in paths]
+    locks = [p + "/Lock" for p in paths]
+    if field == "hatsItem":
+        record.update(Hats=["Turntable/Lion/Model/" + h for h in HATS], HatsPrice=prices, _HatIndex="HatsPlayer",
+                      HatTxt=labels, LockHat=locks)
+    elif field == "skinItem":
+        record.update(SkinTextures=[t for t, _, _ in items], MatSkin="LionFur", SkinPrice=prices,
+                      _SkinIndex="SkinsPlayer", SkinTxt=labels, LockSkin=locks)
+    elif field == "shirtItem":
+        record.update(ShirtTextures=[t for t, _, _ in items], MatShirt="LionShirt", ShirtPrice=prices,
+                      _ShirtIndex="ShirtsPlayer", ShirtTxt=labels, LockShirt=locks)
+    else:
+        record.update(PantTextures=[t for t, _, _ in items], MatPant="LionPants", PantPrice=prices,
+                      _PantIndex="PantsPlayer", PantTxt=labels, LockPant=locks)
+    return record
+
+
+def panel_ui():
+    tabs, pages, records, marks = [], [], {}, {}
+    for index, (caption, field, op, _key, items) in enumerate(CATEGORIES):
+        tabs.append(button("Tab" + caption, caption, rect((0, 0), (0, 0), (index * 152, 0), (144, 58)),
+                           [call(PANEL + "/Pages", "ShopTabs.ShowPage", index)]))
+        p, paths, record = page(caption, field, op, items)
+        pages.append(p)
+        records[field] = record_fields(field, items, paths, record)
+        marks[field] = [path + "/Mark" for path in paths]
+    tab_paths = ["%s/Tabs/Tab%s" % (PANEL, c[0]) for c in CATEGORIES]
+    page_paths = ["%s/Pages/%s" % (PANEL, c[0]) for c in CATEGORIES]
+    pages_obj = obj("Pages", rect((0, 0), (0, 0), (22, 92), (596, 440)),
+                    comp("ShopTabs", pages=page_paths, tabs=tab_paths, litColor=[1, 0.78, 0.25, 1],
+                         dimColor=[0.55, 0.5, 0.4, 1]),
+                    children=pages)
+    bottom = obj("Bottom", rect((0, 1), (0, 1), (22, -18), (596, 86)), children=[
+        label("OutfitCaption", "Outfit on show:", rect((0, 0), (0, 0), (0, 0), (300, 40)), 22, CREAM, "Left"),
+        label("OutfitPrice", "0", rect((0, 0), (0, 0), (0, 40), (300, 46)), 36, GOLD, "Left"),
+        button("Buy", "Buy", rect((1, 0.5), (1, 0.5), (0, 0), (240, 80)),
+               [call(SHOP, "PlayerInApp.CheckOnBuy")], (0.95, 0.55, 0.15, 1)),
+        button("Play", "Play", rect((1, 0.5), (1, 0.5), (0, 0), (240, 80)),
+               [call(SHOP, "PlayerInApp.PlayGame")], (0.35, 0.8, 0.3, 1)),
+    ])
+    panel = obj("Panel", rect((1, 1), (1, 1), (-16, -16), (640, 620)),
+                comp("PortraitRect", anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], position=[0, -16],
+                     size=[640, 620]),
+                image(DARK),
+                children=[obj("Tabs", rect((0, 0), (0, 0), (22, 18), (600, 58)), children=tabs), pages_obj, bottom])
+    return panel, records, marks
+
+
+def top_bar():
+    return [
+        button("Back", "Back", rect((0, 0), (0, 0), (16, 16), (150, 58)), [call(SHOP, "ShopBack.GoBack")],
+               (0.85, 0.82, 0.72, 1)),
+        # Upright, the title moves under the back button and the balance, which fill the top row.
+        obj("Title", rect((0.5, 0), (0.5, 0), (0, 16), (360, 58)),
+            comp("PortraitRect", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], position=[0, 86],
+                 size=[360, 58]),
+            image(DARK), children=[label("Label", "Lion Outfits", stretch(), 38, GOLD)]),
+        obj("Balance", rect((1, 0), (1, 0), (-16, 16), (250, 58)), image(DARK), children=[
+            label("Caption", "Points", rect((0, 0.5), (0, 0.5), (14, 0), (100, 40)), 22, CREAM, "Left"),
+            label("Value", "0", rect((1, 0.5), (1, 0.5), (-14, 0), (140, 46)), 34, GOLD, "Right"),
+        ]),
+    ]
+
+
+def dialog(name, title, body, buttons, close):
+    """A panel over the shop: a dimmed screen, a box with a title, a message and its buttons;
+    Escape or the gamepad's B does `close`."""
+    return obj(name, stretch(), comp("CancelAction", onCancel=close), active=False, children=[
+        obj("Dim", stretch(), image((0, 0, 0, 0.6))),
+        obj("Box", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (600, 330)), image((0.12, 0.16, 0.1, 0.97)), children=[
+            label("Title", title, rect((0.5, 0), (0.5, 0), (0, 22), (560, 56)), 38, GOLD),
+            label("Message", body, rect((0.5, 0), (0.5, 0), (0, 90), (540, 120)), 24, CREAM),
+        ] + [button(b[0], b[1], rect((0.5, 1), (0.5, 1), (-150 + 300 * i if len(buttons) > 1 else 0, -28), (260, 70)),
+                    b[2], b[3]) for i, b in enumerate(buttons)]),
+    ])
+
+
+def panels():
+    close_buy_now = [call(SHOP, "PlayerInApp.CloseCanvas", "Panels/BuyNow")]
+    close_not_enough = [call(SHOP, "PlayerInApp.CloseCanvas", "Panels/NotEnough")]
+    buy_now = dialog("BuyNow", "Buy this outfit?", "The items on show become yours and the price leaves your points.",
+                     [("Confirm", "Buy", [call(SHOP, "PlayerInApp.BuyNowItem")], (0.95, 0.55, 0.15, 1)),
+                      ("Cancel", "Not now", close_buy_now, (0.85, 0.82, 0.72, 1))], close_buy_now)
+    not_enough = dialog("NotEnough", "Not enough points", "",
+                        [("Video", "Video not available", [], (0.5, 0.5, 0.5, 1)),
+                         ("Close", "Close", close_not_enough, (0.85, 0.82, 0.72, 1))], close_not_enough)
+    # Until rewarded videos exist the offer is shown but cannot be taken.
+    video = not_enough["children"][1]["children"][2]
+    next(c for c in video["components"] if c["type"] == "Button")["fields"]["interactable"] = False
+    return obj("Panels", comp("Canvas", sortOrder=2, referenceResolution=[1280, 720], navigation=True),
+               children=[buy_now, not_enough])
+
+
+def shop(records, marks):
+    fields = dict(saveScore="TotalScore", _TotalPricePlayer=PANEL + "/Bottom/OutfitPrice",
+                  _totalscore="UI/Balance/Value", PlayButton=PANEL + "/Bottom/Play", BuyButton=PANEL + "/Bottom/Buy",
+                  NotEnoughCanvas="Panels/NotEnough", BuyNowCanvas="Panels/BuyNow",
+                  _RequireScoreInstruction="Panels/NotEnough/Box/Message", **records)
+    return obj(SHOP, comp("PlayerInApp", **fields),
+               comp("ShopItemMarks", shop=SHOP, hatMarks=marks["hatsItem"], skinMarks=marks["skinItem"],
+                    shirtMarks=marks["shirtItem"], pantMarks=marks["pantItem"]),
+               comp("ShopBack", shop=SHOP, scene="MainMenu"),
+               comp("FullScreenOption"))
+
+
+def stage():
+    """The lion on a slowly turning stand; a drag turns it faster (PlayerRotationC)."""
+    return [
+        obj("Environment", comp("SceneEnvironment", fogDensity=0.0, skyTopColor=[0.2, 0.42, 0.75, 1],
+                                skyHorizonColor=[0.93, 0.82, 0.62, 1], groundColor=[0.42, 0.36, 0.24, 1],
+                                ambientColor=[0.55, 0.53, 0.5, 1]),
+            comp("Light", intensity=1.15), rot=(40, -30, 0)),
+        obj("Ground", comp("MeshRenderer", shape="Cylinder", color=[0.62, 0.52, 0.34, 1]),
+            pos=(0, -0.06, 0), scale=(14, 0.1, 14)),
+        obj("Turntable", comp("RotateObjectC", rotateX=0, rotateY=12, rotateZ=0),
+            comp("PlayerRotationC", target="Turntable", speed=5),
+            rot=(0, 40, 0),
+            children=[obj("Stand", comp("MeshRenderer", shape="Cylinder", color=[0.55, 0.42, 0.26, 1]),
+                          pos=(0, 0.04, 0), scale=(2.6, 0.08, 2.6)),
+                      display_lion("Turntable/Lion", hat_objects(), pos=(0, 0.08, 0))]),
+        obj("Main Camera", comp("Camera", fieldOfView=38, farClip=100),
+            comp("PortraitPose", position=[0, 2.6, 7.5], rotation=[20, 180, 0]),
+            tag="MainCamera", pos=(-1.65, 1.35, 5.5), rot=(8, 180, 0)),
+    ]
 
 
 def build(out):
-    out.write("scenes/InAppScene.json", redirect_to("GameModes"))
+    panel, records, marks = panel_ui()
+    out.write("scenes/InAppScene.json", {"objects": [
+        *menu_sounds(),
+        *stage(),
+        shop(records, marks),
+        # Keys and the gamepad move between the buttons too; Escape or B is Back.
+        obj("UI", comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5, navigation=True),
+            comp("CancelAction", onCancel=[call(SHOP, "ShopBack.GoBack")]),
+            children=top_bar() + [panel]),
+        panels(),
+    ]})

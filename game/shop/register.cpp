@@ -1,0 +1,18 @@
+#include "game/shop/register.h"
+
+#include "game/shop/player_in_app.h"
+#include "game/shop/shop_back.h"
+#include "game/shop/shop_item_marks.h"
+#include "game/shop/shop_tabs.h"
+
+namespace mh::game {
+
+void registerShopTypes() {
+  auto& types = TypeRegistry::global();
+  types.add<PlayerInApp>("PlayerInApp");
+  types.add<ShopBack>("ShopBack");
+  types.add<ShopItemMarks>("ShopItemMarks");
+  types.add<ShopTabs>("ShopTabs");
+}
+
+}  // namespace mh::game
