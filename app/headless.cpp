@@ -83,7 +83,10 @@ int runHeadless(const Options& options) {
     std::cerr << "maneholt: the content has no main menu or map; give --scene NAME\n";
     return 2;
   }
-  if (!world.loadSceneNow(scene)) return 1;
+  if (std::string why; !world.loadSceneNow(scene, &why)) {
+    fatal(options, "cannot load scene \"" + scene + "\": " + why);
+    return 1;
+  }
   int64_t stepped = 0;
   while (stepped < options.frames && !world.system<Platform>().quitRequested()) {
     world.step(options.dt);

@@ -1,6 +1,7 @@
 #include "app/world_setup.h"
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,7 @@ std::shared_ptr<PrefsStore> processPrefs(const Options& options) {
     }
     std::string error;
     auto opened = PrefsStore::open(path, &error);
-    if (!opened) Log::line(error);
+    if (!opened) fatal(options, error);
     return opened;
   }();
   return store;
@@ -38,12 +39,17 @@ std::shared_ptr<PrefsStore> processPrefs(const Options& options) {
 
 }  // namespace
 
+void fatal(const Options& options, const std::string& text) {
+  Log::line(text);
+  if (options.quiet) std::cerr << "maneholt: " << text << "\n";
+}
+
 bool setUpWorld(World& world, const Options& options) {
   world.random().reseed(options.seed);
   world.system<Platform>().setDeveloperOptions(options.dev);
   const std::filesystem::path content = options.content.empty() ? MH_CONTENT_DIR : options.content;
   if (!std::filesystem::is_directory(content)) {
-    Log::line("No content directory at " + content.string());
+    fatal(options, "No content directory at " + content.string());
     return false;
   }
   useContentDirectory(world, content);

@@ -2,12 +2,18 @@
 // Makes a world ready for the game: scenes and templates read from the content directory, the
 // preferences store opened, sounds loaded, and the game's seed applied. Component types are
 // registered once per process with game::registerAllTypes().
+#include <string>
+
 #include "app/options.h"
 #include "engine/core/world.h"
 
 namespace mh::app {
 
-// Returns false (after logging why) when the world cannot be made ready.
+// Returns false (after saying why, see fatal) when the world cannot be made ready.
 bool setUpWorld(World& world, const Options& options);
+
+// Logs an error that stops the run and makes sure it reaches stderr: --quiet silences the log's
+// copy there, never the reason the game gave up.
+void fatal(const Options& options, const std::string& text);
 
 }  // namespace mh::app

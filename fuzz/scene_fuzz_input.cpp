@@ -1,5 +1,7 @@
 #include "fuzz/scene_fuzz_input.h"
 
+#include "fuzz/fuzz_inputs.h"
+
 #include "engine/core/world.h"
 #include "engine/scenefile/scene_files.h"
 #include "engine/scenefile/scene_saver.h"
@@ -60,5 +62,7 @@ SceneFuzzResult runSceneFuzzInput(const uint8_t* data, size_t size) {
   if (resaved != saved) r.broken = "the saved scene loads differently: " + saved.dump() + " vs " + resaved.dump();
   return r;
 }
+
+std::string sceneInput(const uint8_t* data, size_t size) { return runSceneFuzzInput(data, size).broken; }
 
 }  // namespace mh::fuzz

@@ -63,10 +63,15 @@ std::vector<std::string> ClipLibrary::loadDirectory(const std::filesystem::path&
   std::sort(files.begin(), files.end());  // the same order on every machine
   for (auto& file : files) {
     std::string error;
-    if (auto clip = loadWav(file, error))
+    if (auto clip = loadWav(file, error)) {
       add(std::move(*clip));
-    else
-      errors.push_back(error);
+      continue;
+    }
+    // A scene naming the sound still loads and plays on: silence stands in for a file that
+    // cannot be read, unless a built-in sound of that name is there to keep.
+    const bool standIn = !contains(file.stem().string());
+    if (standIn) add(AudioClip{file.stem().string(), 1, {}});
+    errors.push_back(error + (standIn ? " (playing silence in its place)" : " (keeping the built-in sound)"));
   }
   for (auto& e : errors) Log::line("Sound file skipped: " + e);
   return errors;

@@ -32,8 +32,9 @@ class ClipLibrary {
   std::vector<std::string> names() const;
 
   // Adds every *.wav file of `directory` under its stem. A file that cannot be read is skipped and
-  // logged; its error is returned, and a clip of that name already here stays. A missing directory
-  // is not an error (the game ships without sound files).
+  // logged, its error returned: a clip of that name already here stays, else a silent clip of that
+  // name stands in, so that what names the sound still loads. A missing directory is not an error
+  // (the game ships without sound files).
   std::vector<std::string> loadDirectory(const std::filesystem::path& directory);
 
  private:

@@ -1,61 +1,62 @@
 #include "engine/audio/wav.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <memory>
 
 namespace mh {
 namespace {
 
 constexpr uint64_t kMaxFileBytes = 64u << 20;  // longer than any clip the game needs
+// Compressed encodings expand: the decoded clip is held to ten minutes at the mixing rate.
+constexpr size_t kMaxFrames = size_t(10) * 60 * kAudioSampleRate;
 
-uint32_t u32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-uint16_t u16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-
-struct Format {
-  uint16_t tag = 0;  // 1 integer PCM, 3 float
-  int channels = 0;
-  uint32_t rate = 0;
-  int bits = 0;
+struct SdlFree {
+  void operator()(uint8_t* p) const { SDL_FreeWAV(p); }
+  void operator()(SDL_AudioStream* s) const { SDL_FreeAudioStream(s); }
 };
 
-float sampleAt(const uint8_t* p, const Format& f) {
-  if (f.tag == 3) {
-    if (f.bits == 32) {
-      float v;
-      std::memcpy(&v, p, 4);
-      return v;
+// The decoded samples converted to floats at the mixing rate, mono kept mono and anything wider
+// mixed down to stereo, by SDL's audio stream (which also resamples).
+std::optional<std::vector<float>> convert(const SDL_AudioSpec& spec, const uint8_t* data, uint32_t size, int channels,
+                                          std::string& error) {
+  std::unique_ptr<SDL_AudioStream, SdlFree> stream(
+      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, uint8_t(channels), kAudioSampleRate));
+  // The resampler keeps back the last stretch of its input even when flushed (some 23 ms at
+  // 22050 Hz): silence after the clip pushes all of it out, and the result is cut to its length.
+  const int frameBytes = spec.channels * int(SDL_AUDIO_BITSIZE(spec.format) / 8);
+  const std::vector<uint8_t> silence(size_t(frameBytes) * size_t(spec.freq / 5), spec.silence);
+  const size_t frames = size / uint32_t(frameBytes);
+  const size_t wanted = size_t(std::llround(double(frames) * kAudioSampleRate / spec.freq)) * size_t(channels);
+  if (!stream || SDL_AudioStreamPut(stream.get(), data, int(size)) != 0 ||
+      SDL_AudioStreamPut(stream.get(), silence.data(), int(silence.size())) != 0 ||
+      SDL_AudioStreamFlush(stream.get()) != 0) {
+    error = std::string("cannot convert its samples: ") + SDL_GetError();
+    return std::nullopt;
+  }
+  // The stream hands out what it holds in pieces; all of it is wanted, the tail included.
+  std::vector<float> samples;
+  while (const int available = SDL_AudioStreamAvailable(stream.get())) {
+    const size_t have = samples.size();
+    if ((have + size_t(available) / sizeof(float)) / size_t(channels) > kMaxFrames) {
+      error = "longer than " + std::to_string(kMaxFrames / kAudioSampleRate / 60) + " minutes";
+      return std::nullopt;
     }
-    double v;
-    std::memcpy(&v, p, 8);
-    return float(v);
+    samples.resize(have + size_t(available) / sizeof(float));
+    const int got = SDL_AudioStreamGet(stream.get(), samples.data() + have, available);
+    if (got <= 0) {
+      error = std::string("cannot convert its samples: ") + SDL_GetError();
+      return std::nullopt;
+    }
+    samples.resize(have + size_t(got) / sizeof(float));
   }
-  switch (f.bits) {
-    case 8: return (float(p[0]) - 128.0f) / 128.0f;  // 8-bit WAV samples are unsigned
-    case 16: return float(int16_t(u16(p))) / 32768.0f;
-    case 24: return float(int32_t(uint32_t(p[0]) << 8 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 24) >> 8) / 8388608.0f;
-    default: return float(int32_t(u32(p))) / 2147483648.0f;
-  }
-}
-
-// Linear interpolation to the mixing rate; good enough for effects recorded at 22 or 48 kHz.
-std::vector<float> resample(const std::vector<float>& in, int channels, uint32_t rate) {
-  if (rate == uint32_t(kAudioSampleRate)) return in;
-  const size_t inFrames = in.size() / size_t(channels);
-  const size_t outFrames = size_t(std::llround(double(inFrames) * kAudioSampleRate / rate));
-  std::vector<float> out(outFrames * size_t(channels));
-  const double step = double(rate) / kAudioSampleRate;
-  for (size_t i = 0; i < outFrames; ++i) {
-    const double at = double(i) * step;
-    const size_t a = std::min(size_t(at), inFrames - 1);
-    const size_t b = std::min(a + 1, inFrames - 1);
-    const float t = float(at - double(a));
-    for (int c = 0; c < channels; ++c)
-      out[i * size_t(channels) + size_t(c)] =
-          in[a * size_t(channels) + size_t(c)] * (1 - t) + in[b * size_t(channels) + size_t(c)] * t;
-  }
-  return out;
+  samples.resize(std::min(samples.size(), wanted));
+  samples.resize(samples.size() - samples.size() % size_t(channels));
+  return samples;
 }
 
 }  // namespace
@@ -65,79 +66,38 @@ std::optional<AudioClip> decodeWav(std::span<const uint8_t> bytes, std::string n
     error = "not a RIFF/WAVE file";
     return std::nullopt;
   }
-  std::optional<Format> format;
-  std::span<const uint8_t> data;
-  bool haveData = false;
-  size_t at = 12;
-  while (at + 8 <= bytes.size()) {
-    const uint8_t* chunk = bytes.data() + at;
-    const uint64_t size = u32(chunk + 4);
-    if (at + 8 + size > bytes.size()) {
-      error = "chunk \"" + std::string(reinterpret_cast<const char*>(chunk), 4) + "\" runs past the end of the file";
-      return std::nullopt;
-    }
-    const uint8_t* body = chunk + 8;
-    if (std::memcmp(chunk, "fmt ", 4) == 0) {
-      if (size < 16) {
-        error = "format chunk is too short";
-        return std::nullopt;
-      }
-      Format f;
-      f.tag = u16(body);
-      f.channels = u16(body + 2);
-      f.rate = u32(body + 4);
-      f.bits = u16(body + 14);
-      if (f.tag == 0xFFFE && size >= 40) f.tag = u16(body + 24);  // extensible: the sub-format's tag
-      format = f;
-    } else if (std::memcmp(chunk, "data", 4) == 0) {
-      data = bytes.subspan(at + 8, size_t(size));
-      haveData = true;
-    }
-    at += 8 + size_t(size) + (size & 1);  // chunks are padded to even sizes
-  }
-  if (!format) {
-    error = "no format chunk";
+  if (bytes.size() > kMaxFileBytes) {
+    error = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
     return std::nullopt;
   }
-  const Format& f = *format;
-  if (f.tag != 1 && f.tag != 3) {
-    error = "sample format " + std::to_string(f.tag) + " is not PCM or float";
+  // A cut-off file is damaged, not a shorter sound: refused (the RIFF size, often wrong in files
+  // editors write, is not held against it).
+  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+  SDL_AudioSpec spec{};
+  uint8_t* raw = nullptr;
+  uint32_t size = 0;
+  // SDL reads every common encoding (integer and float PCM, ADPCM, A-law, mu-law) and is fuzzed
+  // where it is made; it refuses a truncated or inconsistent file with a reason.
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &spec, &raw, &size)) {
+    error = SDL_GetError();
+    if (error.empty()) error = "not a WAV file SDL can read";
     return std::nullopt;
   }
-  const bool bitsOk = f.tag == 1 ? (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32) : (f.bits == 32 || f.bits == 64);
-  if (!bitsOk) {
-    error = std::to_string(f.bits) + "-bit " + (f.tag == 1 ? "PCM" : "float") + " samples are not supported";
+  std::unique_ptr<uint8_t, SdlFree> data(raw);
+  if (spec.channels < 1 || spec.freq < 4000 || spec.freq > 192000) {
+    error = std::to_string(spec.channels) + " channels at " + std::to_string(spec.freq) + " Hz is out of range";
     return std::nullopt;
   }
-  if (f.channels != 1 && f.channels != 2) {
-    error = std::to_string(f.channels) + " channels (only mono and stereo are supported)";
-    return std::nullopt;
-  }
-  if (f.rate < 4000 || f.rate > 192000) {
-    error = "sample rate " + std::to_string(f.rate) + " Hz is out of range";
-    return std::nullopt;
-  }
-  if (!haveData) {
-    error = "no data chunk";
-    return std::nullopt;
-  }
-  const size_t frameBytes = size_t(f.bits / 8) * size_t(f.channels);
-  if (data.size() % frameBytes != 0) {
-    error = "data chunk does not hold whole sample frames";
-    return std::nullopt;
-  }
-  std::vector<float> samples(data.size() / (frameBytes / size_t(f.channels)));
-  const size_t sampleBytes = size_t(f.bits / 8);
-  for (size_t i = 0; i < samples.size(); ++i) {
-    const uint8_t* p = data.data() + i * sampleBytes;
-    float v = sampleAt(p, f);
-    if (!std::isfinite(v)) v = 0;  // a NaN would poison the whole mix
-    samples[i] = std::clamp(v, -1.0f, 1.0f);
-  }
+  const int channels = spec.channels == 1 ? 1 : 2;
   AudioClip clip;
   clip.name = std::move(name);
-  clip.channels = f.channels;
-  clip.samples = samples.empty() ? samples : resample(samples, f.channels, f.rate);
+  clip.channels = channels;
+  if (size > 0) {
+    auto samples = convert(spec, data.get(), size, channels, error);
+    if (!samples) return std::nullopt;
+    for (float& v : *samples) v = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;  // a NaN would poison the mix
+    clip.samples = std::move(*samples);
+  }
   return clip;
 }
 
@@ -149,7 +109,7 @@ std::optional<AudioClip> loadWav(const std::filesystem::path& path, std::string&
     return std::nullopt;
   }
   if (size > kMaxFileBytes) {
-    error = path.string() + ": file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+    error = path.string() + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);

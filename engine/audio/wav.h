@@ -1,7 +1,8 @@
 #pragma once
-// Reading WAV files: RIFF/WAVE with PCM samples of 8, 16, 24 or 32 bits, or 32/64-bit floats, in
-// one or two channels at any common rate. The result is resampled to the mixing rate. A file that
-// is not such a WAV gives no clip and an error that says what is wrong with it.
+// Reading WAV files, through SDL: RIFF/WAVE with integer or float PCM, ADPCM, A-law or mu-law
+// samples, at any common rate, converted to floats at the mixing rate (more than two channels are
+// mixed down to stereo). A file that is not such a WAV gives no clip and an error that says what is
+// wrong with it; loadWav's error names the file.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

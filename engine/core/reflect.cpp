@@ -1,5 +1,8 @@
 #include "engine/core/reflect.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "engine/core/component.h"
 
 namespace mh {
@@ -20,6 +23,33 @@ namespace detail {
 
 std::string kindMismatch(const char* expected, const Value& got) {
   return std::string("expected ") + expected + ", found " + Value::kindName(got.kind());
+}
+
+std::string outOfRange(const Value& v, double lo, double hi) {
+  auto check = [&](double x) -> std::string {
+    if (x >= lo && x <= hi) return {};
+    auto text = [](double d) {
+      char buffer[32];
+      const bool whole = d == std::floor(d) && std::fabs(d) < 1e15;
+      std::snprintf(buffer, sizeof buffer, whole ? "%.0f" : "%.9g", d);
+      return std::string(buffer);
+    };
+    return text(x) + " is outside the range " + text(lo) + " to " + text(hi);
+  };
+  auto parts = [&](const float* p, int n) -> std::string {
+    for (int i = 0; i < n; ++i)
+      if (std::string why = check(p[i]); !why.empty()) return why;
+    return {};
+  };
+  if (auto* i = v.as<int32_t>()) return check(*i);
+  if (auto* f = v.as<float>()) return check(*f);
+  if (auto* v2 = v.as<Vec2>()) return parts(&v2->x, 2);
+  if (auto* v3 = v.as<Vec3>()) return parts(&v3->x, 3);
+  if (auto* v4 = v.as<Vec4>()) return parts(&v4->x, 4);
+  if (auto* list = v.as<Value::List>())
+    for (size_t i = 0; i < list->size(); ++i)
+      if (std::string why = outOfRange((*list)[i], lo, hi); !why.empty()) return "item " + std::to_string(i) + ": " + why;
+  return {};
 }
 
 const FieldType* simpleType(FieldType::Kind kind) {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -62,6 +63,9 @@ struct FieldInfo {
   std::function<Value(const void* self)> get;
   // Returns an empty string on success, else why the value does not fit.
   std::function<std::string(void* self, const Value& value)> set;
+  // The values the field takes, declared with range(): every number in it (each part of a vector,
+  // each item of a list) must lie in [min, max]. Unset for fields without a declared range.
+  std::optional<double> min, max;
 };
 
 struct OpInfo {
@@ -124,6 +128,8 @@ template <AssetKind K>
 struct IsAssetRef<AssetRef<K>> : std::true_type {};
 
 std::string kindMismatch(const char* expected, const Value& got);
+// Why a number in `v` lies outside [lo, hi] (NaN does too); empty when all of them lie inside.
+std::string outOfRange(const Value& v, double lo, double hi);
 const FieldType* simpleType(FieldType::Kind kind);
 }  // namespace detail
 
@@ -296,6 +302,20 @@ struct Describe {
     f.get = [member](const void* self) { return FieldTraits<M>::toValue(static_cast<const T*>(self)->*member); };
     f.set = [member](void* self, const Value& v) { return FieldTraits<M>::fromValue(static_cast<T*>(self)->*member, v); };
     record->fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // Bounds the field declared last: a value outside [lo, hi] is refused where the field is set
+  // (a scene file, a script, the inspector), with the field named. Sizes and counts declare what
+  // the game can build, so that an absurd file is a load error and not an allocation or a hang.
+  Describe& range(double lo, double hi) {
+    FieldInfo& f = record->fields.back();
+    f.min = lo;
+    f.max = hi;
+    f.set = [set = std::move(f.set), lo, hi](void* self, const Value& v) {
+      std::string why = detail::outOfRange(v, lo, hi);
+      return why.empty() ? set(self, v) : why;
+    };
     return *this;
   }
 

@@ -1,6 +1,7 @@
 #include "engine/prefs/prefs_store.h"
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -23,6 +24,34 @@ std::string quoted(const std::filesystem::path& path) {
   return text;
 }
 
+std::string_view kindName(std::filesystem::file_type type) {
+  using enum std::filesystem::file_type;
+  switch (type) {
+    case fifo: return "a named pipe";
+    case socket: return "a socket";
+    case character: return "a character device";
+    case block: return "a block device";
+    case directory: return "a directory";
+    default: return "something other than a file";
+  }
+}
+
+// Why the store file, or one of its journal companions, is not a regular file (following symbolic
+// links); nothing when each is a regular file or absent. A path that cannot be looked at (a
+// symbolic link loop) is left to the open, which says why.
+std::optional<std::string> notARegularFile(const std::filesystem::path& path) {
+  using enum std::filesystem::file_type;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::error_code ec;
+    const auto type = std::filesystem::status(path.string() + suffix, ec).type();
+    if (type == not_found || type == none || type == regular || (type == directory && !*suffix)) continue;
+    const std::string what = std::string(kindName(type)) + ", not a regular file";
+    if (!*suffix) return "it is " + what;
+    return "its journal file " + quoted(std::filesystem::path(path.string() + suffix)) + " is " + what;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::shared_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& path, std::string* error) {
@@ -34,14 +63,19 @@ std::shared_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& path, 
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return fail("Preferences store " + quoted(path) + " is a directory");
 
-  auto fromMemory = [&](const std::string& why) {
+  auto fromMemory = [&](const std::string& why, bool readable = true) {
     // Keep whatever the file still holds readable, so the player sees their progress.
     std::vector<PrefEntry> rows;
-    if (std::filesystem::exists(path, ec)) PrefsDatabase::readOnly(path, rows);
+    if (readable && std::filesystem::exists(path, ec)) PrefsDatabase::readOnly(path, rows);
     Log::line("Preferences store " + quoted(path) + " cannot be written (" + why +
               "); keeping preferences in memory for this run");
     return std::shared_ptr<PrefsStore>(new PrefsStore(path, nullptr, std::move(rows)));
   };
+
+  // A FIFO, socket or device there would block the open (or the first read) for ever, and is no
+  // file to keep preferences in; it is left exactly as it is. The same goes for the journal's
+  // companions, which SQLite opens as soon as the store is read.
+  if (auto odd = notARegularFile(path)) return fromMemory(*odd, false);
 
   if (path.has_parent_path()) {
     std::filesystem::create_directories(path.parent_path(), ec);

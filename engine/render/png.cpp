@@ -14,6 +14,12 @@
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
 namespace mh {
 
 bool writePng(const std::string& path, const RgbaImage& image, std::string* error) {
@@ -29,12 +35,71 @@ bool writePng(const std::string& path, const RgbaImage& image, std::string* erro
 }
 
 std::optional<RgbaImage> readPng(const std::string& path, std::string* error) {
-  int w = 0, h = 0, channels = 0;
-  unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-  if (!data) {
-    if (error) *error = "cannot read " + path + ": " + stbi_failure_reason();
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes;
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), {});
+  if (!in && !in.eof()) {
+    if (error) *error = "cannot read " + path + ": " + std::strerror(errno);
     return std::nullopt;
   }
+  return decodePng(bytes.data(), bytes.size(), path, error);
+}
+
+namespace {
+
+// Walks the file's chunks before the decoder sees them, for faults fuzzing found in it:
+//  - a chunk whose length runs past the end of the file makes it allocate that length first
+//    (2 GB from a 78-byte file), and a file cut off inside a chunk's header kept it busy for
+//    seconds: a file that ends before its IEND chunk is refused here, as truncated;
+//  - a zero-length IDAT chunk that comes first is copied into a buffer not made yet (memcpy to a
+//    null pointer): such chunks carry no data, so `out` gets the file without them.
+// Returns the reason a file is refused, or nothing; `cleaned` tells whether `out` is to be used.
+std::optional<std::string> checkChunks(const uint8_t* bytes, size_t size, std::vector<uint8_t>& out, bool& cleaned) {
+  constexpr size_t kSignature = 8;
+  auto be32 = [&](size_t at) {
+    return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+  };
+  cleaned = false;
+  bool ended = false;
+  for (size_t at = kSignature; !ended;) {
+    if (size - at < 12) return std::string("the file ends before its last chunk (IEND)");
+    const size_t chunk = 12 + size_t(be32(at));
+    const std::string type(reinterpret_cast<const char*>(bytes + at + 4), 4);
+    if (chunk > size - at) return "chunk \"" + type + "\" runs past the end of the file";
+    const bool empty = chunk == 12 && type == "IDAT";
+    if (empty && !cleaned) out.assign(bytes, bytes + at);
+    if (!empty && cleaned) out.insert(out.end(), bytes + at, bytes + at + chunk);
+    cleaned = cleaned || empty;
+    at += chunk;
+    ended = type == "IEND";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RgbaImage> decodePng(const uint8_t* bytes, size_t size, const std::string& name, std::string* error) {
+  std::vector<uint8_t> without;
+  bool cleaned = false;
+  const bool png = size >= 8 && std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) == 0;  // else the decoder says what it is not
+  if (auto why = png ? checkChunks(bytes, size, without, cleaned) : std::nullopt) {
+    if (error) *error = "cannot read " + name + ": " + *why;
+    return std::nullopt;
+  }
+  if (cleaned) return decodePng(without.data(), without.size(), name, error);
+  auto fail = [&](const std::string& why) -> std::optional<RgbaImage> {
+    if (error) *error = "cannot read " + name + ": " + why;
+    return std::nullopt;
+  };
+  if (size > size_t(std::numeric_limits<int>::max())) return fail("too large");
+  int w = 0, h = 0, channels = 0;
+  // The header first: the size it claims is checked before anything that large is allocated.
+  if (!stbi_info_from_memory(bytes, int(size), &w, &h, &channels)) return fail(stbi_failure_reason());
+  if (w > kMaxImageSide || h > kMaxImageSide)
+    return fail(std::to_string(w) + "x" + std::to_string(h) + " pixels, more than " + std::to_string(kMaxImageSide) +
+                " on a side");
+  unsigned char* data = stbi_load_from_memory(bytes, int(size), &w, &h, &channels, 4);
+  if (!data) return fail(stbi_failure_reason());
   RgbaImage image{w, h, std::vector<uint8_t>(data, data + size_t(w) * size_t(h) * 4)};
   stbi_image_free(data);
   return image;

@@ -32,8 +32,9 @@ std::vector<float> generateHeights(int32_t seed, int32_t columns, int32_t rows, 
 void Terrain::build() const {
   if (built_) return;
   built_ = true;
-  if (columns < 2 || rows < 2)
-    Log::line("Terrain on \"" + object().path() + "\" needs at least 2 x 2 samples; using " +
+  if (columns != gridColumns() || rows != gridRows())
+    Log::line("Terrain on \"" + object().path() + "\" needs 2 to " + std::to_string(kMaxGridSide) +
+              " samples a side; using " +
               std::to_string(gridColumns()) + " x " + std::to_string(gridRows()));
   const size_t want = size_t(gridColumns()) * size_t(gridRows());
   if (heights.empty()) {

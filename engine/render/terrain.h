@@ -5,6 +5,7 @@
 // flattens a round area in the middle (a meadow to start a level in). With `collider` set, the
 // terrain gets a matching body when it is created, from whoever installed SceneryBodies (the
 // scenery physics module gives it a height-field collider).
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ namespace mh {
 
 class Terrain : public Component {
  public:
+  static constexpr int32_t kMaxGridSide = 1025;
   int32_t seed = 1;
   int32_t columns = 65;
   int32_t rows = 65;
@@ -36,9 +38,9 @@ class Terrain : public Component {
   // Height of the surface under world (x, z), interpolated; outside the grid, the nearest edge.
   float heightAt(float x, float z) const;
   Vec3 size() const { return {float(gridColumns() - 1) * cellSize, 0, float(gridRows() - 1) * cellSize}; }
-  // The grid in use: at least 2 x 2 whatever the fields say.
-  int32_t gridColumns() const { return columns < 2 ? 2 : columns; }
-  int32_t gridRows() const { return rows < 2 ? 2 : rows; }
+  // The grid in use: at least 2 x 2 and at most kMaxGridSide a side, whatever the fields say.
+  int32_t gridColumns() const { return std::clamp(columns, 2, kMaxGridSide); }
+  int32_t gridRows() const { return std::clamp(rows, 2, kMaxGridSide); }
   // Call after changing the fields so the next use makes the ground (and its body) again.
   void rebuild();
 
@@ -46,14 +48,16 @@ class Terrain : public Component {
 
   template <class D>
   static void describe(D& d) {
+    // A 1025 x 1025 grid (a million samples, some 50 MB of mesh) is far past any map the game
+    // ships and still builds; the other bounds keep the ground finite.
     d.field("seed", &Terrain::seed)
-        .field("columns", &Terrain::columns)
-        .field("rows", &Terrain::rows)
-        .field("cellSize", &Terrain::cellSize)
-        .field("heightScale", &Terrain::heightScale)
-        .field("noiseScale", &Terrain::noiseScale)
-        .field("flatCentre", &Terrain::flatCentre)
-        .field("heights", &Terrain::heights)
+        .field("columns", &Terrain::columns).range(2, kMaxGridSide)
+        .field("rows", &Terrain::rows).range(2, kMaxGridSide)
+        .field("cellSize", &Terrain::cellSize).range(0.01, 1000)
+        .field("heightScale", &Terrain::heightScale).range(-1000, 1000)
+        .field("noiseScale", &Terrain::noiseScale).range(0, 100)
+        .field("flatCentre", &Terrain::flatCentre).range(0, 1e6)
+        .field("heights", &Terrain::heights).range(-1e5, 1e5)
         .field("material", &Terrain::material)
         .field("collider", &Terrain::collider);
   }

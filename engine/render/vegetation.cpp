@@ -1,5 +1,7 @@
 #include "engine/render/vegetation.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -48,7 +50,9 @@ void Vegetation::scatter() {
     int placed = 0;
     // Dart throwing: a bounded number of tries per wanted item, so a crowded area just ends up
     // with fewer than asked for.
-    for (int attempt = 0; placed < want.count && attempt < want.count * 30; ++attempt) {
+    // Bounded however large a count code sets (files are held to the declared range).
+    const int64_t attempts = int64_t(std::clamp(want.count, 0, kMaxCount)) * 30;
+    for (int64_t attempt = 0; placed < want.count && attempt < attempts; ++attempt) {
       const Vec2 p{centre.x + random.range(-half.x, half.x), centre.z + random.range(-half.y, half.y)};
       if (glm::length(p - Vec2(centre.x, centre.z)) < clearRadius) continue;
       bool free = true;

@@ -31,6 +31,7 @@ struct VegetationInstance {
 
 class Vegetation : public Component {
  public:
+  static constexpr int32_t kMaxCount = 2000;
   int32_t seed = 1;
   Vec2 area{100, 100};
   int32_t trees = 60;
@@ -54,13 +55,15 @@ class Vegetation : public Component {
 
   template <class D>
   static void describe(D& d) {
+    // Placement compares each new item with those already placed: a few thousand of a kind is
+    // well past a dense jungle and still placed in a blink.
     d.field("seed", &Vegetation::seed)
-        .field("area", &Vegetation::area)
-        .field("trees", &Vegetation::trees)
-        .field("bushes", &Vegetation::bushes)
-        .field("rocks", &Vegetation::rocks)
-        .field("minSpacing", &Vegetation::minSpacing)
-        .field("clearRadius", &Vegetation::clearRadius)
+        .field("area", &Vegetation::area).range(0, 1e5)
+        .field("trees", &Vegetation::trees).range(0, kMaxCount)
+        .field("bushes", &Vegetation::bushes).range(0, kMaxCount)
+        .field("rocks", &Vegetation::rocks).range(0, kMaxCount)
+        .field("minSpacing", &Vegetation::minSpacing).range(0, 1000)
+        .field("clearRadius", &Vegetation::clearRadius).range(0, 1e5)
         .field("style", &Vegetation::style)
         .field("trunkColliders", &Vegetation::trunkColliders)
         .field("terrain", &Vegetation::terrain);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/content_path.h"
@@ -27,10 +29,32 @@ std::string normalName(std::string_view path) {
 
 }  // namespace
 
+namespace {
+
+// A key given twice in one object: the parser would keep the last and drop the first unseen, and
+// a scene file promises that no key goes unnoticed.
+struct DuplicateKey {
+  std::string key;
+};
+
+}  // namespace
+
 bool parseJson(std::string_view text, const std::string& label, Json& out, std::string& error) {
-  try {
-    out = Json::parse(text.begin(), text.end());
+  std::vector<std::unordered_set<std::string>> keys;  // the keys seen so far in each open object
+  auto noDuplicates = [&keys](int, Json::parse_event_t event, Json& parsed) {
+    if (event == Json::parse_event_t::object_start) keys.emplace_back();
+    if (event == Json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
+    if (event == Json::parse_event_t::key && !keys.empty()) {
+      if (!keys.back().insert(parsed.get<std::string>()).second) throw DuplicateKey{parsed.get<std::string>()};
+    }
     return true;
+  };
+  try {
+    out = Json::parse(text.begin(), text.end(), noDuplicates);
+    return true;
+  } catch (const DuplicateKey& d) {
+    error = label + ": the key \"" + d.key + "\" is given twice in one object";
+    return false;
   } catch (const Json::parse_error& e) {
     // e.byte is the 1-based offset of the character the parser stopped at.
     const size_t stop = std::min<size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());

@@ -102,8 +102,17 @@ TEST(Wav, OtherRatesAreResampledToTheMixingRate) {
   std::string error;
   auto clip = decodeWav(wav(fmt(1, 1, 22050, 16), data), "slow", error);
   ASSERT_TRUE(clip) << error;
-  EXPECT_EQ(clip->frames(), 200u);
-  EXPECT_NEAR(clip->samples[21], (10 * 100 + 50) / 32768.0f, 1e-5);  // halfway between two input samples
+  EXPECT_EQ(clip->frames(), 200u) << "the whole clip, its tail included";
+  // Away from the ends the ramp stays a ramp, at half the slope per output frame.
+  for (size_t i = 40; i < 160; i += 17) EXPECT_NEAR(clip->samples[i], float(i) * 50 / 32768.0f, 2e-3) << i;
+}
+
+TEST(Wav, MoreThanTwoChannelsAreMixedDownToStereo) {
+  std::string error;
+  auto clip = decodeWav(wav(fmt(1, 6, 44100, 16), pcm16({1000, 1000, 1000, 1000, 1000, 1000})), "surround", error);
+  ASSERT_TRUE(clip) << error;
+  EXPECT_EQ(clip->channels, 2);
+  EXPECT_EQ(clip->frames(), 1u);
 }
 
 TEST(Wav, MalformedFilesGiveAClearErrorAndNoClip) {
@@ -113,22 +122,22 @@ TEST(Wav, MalformedFilesGiveAClearErrorAndNoClip) {
   chunk(noData, "fmt ", fmt(1, 1, 44100, 16));
   Bytes noFormat;
   chunk(noFormat, "data", pcm16({1}));
+  // Ours says what the first bytes are not; past them the reason is SDL's own wording.
   const std::pair<Bytes, std::string> cases[] = {
       {{'O', 'g', 'g', 'S', 0, 0, 0, 0, 0, 0, 0, 0}, "not a RIFF/WAVE file"},
       {{}, "not a RIFF/WAVE file"},
-      {truncated, "chunk \"data\" runs past the end of the file"},
-      {riff(noData), "no data chunk"},
-      {riff(noFormat), "no format chunk"},
-      {wav(fmt(2, 1, 44100, 4), {1, 2}), "sample format 2 is not PCM or float"},
-      {wav(fmt(1, 1, 44100, 12), {1, 2}), "12-bit PCM samples are not supported"},
-      {wav(fmt(1, 6, 44100, 16), pcm16({1, 2, 3, 4, 5, 6})), "6 channels"},
-      {wav(fmt(1, 1, 0, 16), pcm16({1})), "sample rate 0 Hz is out of range"},
-      {wav(fmt(1, 2, 44100, 16), pcm16({1, 2, 3})), "whole sample frames"},
+      {truncated, ""},
+      {riff(noData), ""},
+      {riff(noFormat), ""},
+      {wav(fmt(0x55, 1, 44100, 4), {1, 2}), ""},  // an encoding nobody reads
+      {wav(fmt(1, 1, 44100, 12), {1, 2}), ""},
+      {wav(fmt(1, 1, 0, 16), pcm16({1})), ""},
   };
   for (auto& [bytes, message] : cases) {
-    SCOPED_TRACE(message);
+    SCOPED_TRACE(testing::PrintToString(bytes.size()) + " bytes, " + message);
     std::string error;
     EXPECT_FALSE(decodeWav(bytes, "bad", error));
+    EXPECT_FALSE(error.empty());
     EXPECT_NE(error.find(message), std::string::npos) << error;
   }
 }

@@ -47,4 +47,16 @@ execute_process(COMMAND "${MANEHOLT}" --replay "${WORK}/doctored.replay" --quiet
 if(NOT code EQUAL 1 OR NOT err MATCHES "ended differently from the recorded run")
   message(FATAL_ERROR "a doctored recording was not caught (${code}):\n${err}")
 endif()
+
+# The same recording with its end line cut off plays, but is no match: there is nothing to compare.
+string(REGEX REPLACE "\n{\"end\":[^\n]*\n$" "\n" cut "${text}")
+if(cut STREQUAL text)
+  message(FATAL_ERROR "the recording has no end line to cut off")
+endif()
+file(WRITE "${WORK}/cut.replay" "${cut}")
+execute_process(COMMAND "${MANEHOLT}" --replay "${WORK}/cut.replay" --quiet
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 1 OR NOT err MATCHES "cut.replay: the recording was cut short")
+  message(FATAL_ERROR "a replay cut short gave ${code}, not 1:\n${err}")
+endif()
 file(REMOVE_RECURSE "${WORK}")

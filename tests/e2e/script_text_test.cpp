@@ -158,6 +158,13 @@ TEST_F(ReplayFileTest, BrokenFilesNameTheLineAndTheFault) {
       {header + "{\"frame\":1,\"speed\":3}\n", ":2: unknown entry field \"speed\""},
       {header + "{\"frame\":9}\n{\"end\":5,\"digest\":\"x\"}\n", ":3: an entry lies beyond the last frame"},
       {header + "{\"end\":5,\"digest\":\"x\"}\n{\"frame\":6}\n", ":3: lines after the end line"},
+      {header + "{\"end\":9223372036854775807,\"digest\":\"x\"}\n", ":2: end 9223372036854775807 is beyond the longest"},
+      {header + "{\"frame\":18446744073709551615}\n", ":2: frame is not a count"},
+      {header.substr(0, header.size() - 4) + "[[\"int\",\"Coins\",1099511627776]]}\n",
+       ":1: stored key \"Coins\" does not hold an int"},
+      {header.substr(0, header.size() - 4) + "[[\"float\",\"Music\",1e300]]}\n",
+       ":1: stored key \"Music\" does not hold a float"},
+      {header + "{\"frame\":1,\"input\":[{\"kind\":\"Axis\",\"value\":1e300}]}\n", ":2: value is not a number"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -72,6 +72,12 @@ TEST(DeviceClock, ScriptsSetAndAdvanceAManualClock) {
   world.step(1.0f);
   EXPECT_EQ(platform.now().toIso8601(), "2024-06-02T15:00:00.0000000+02:00");  // frames do not move it
 
+  // However far it is pushed, the clock stops at the ends of the calendar instead of wrapping.
+  for (int i = 0; i < 400; ++i) clock.advance(hours(876000));
+  EXPECT_EQ(platform.now().toIso8601().substr(0, 10), "9999-12-31");
+  for (int i = 0; i < 800; ++i) clock.advance(-hours(876000));
+  EXPECT_EQ(platform.now().toIso8601().substr(0, 10), "0001-01-01");
+
   platform.setClock(nullptr);  // back to the machine's clock
   EXPECT_GT(platform.now().utc.time_since_epoch(), hours(24 * 365 * 50));
 }

@@ -1,11 +1,16 @@
 // Store files that are not stores, and places where no store file can be written.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -139,6 +144,59 @@ TEST(PrefsDamage, AnUnwritableLocationRunsFromMemoryWithOneLogLine) {
   }
   if (std::filesystem::exists(dir / "locked"))
     std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
+}
+
+void makeSocket(const std::filesystem::path& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.native().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, path.c_str());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+  ::close(fd);  // the socket file stays behind
+}
+
+// Opening one of these used to block for ever on the first read.
+TEST(PrefsDamage, SomethingThatIsNotARegularFileIsLeftAloneAndTheStoreRunsFromMemory) {
+  using std::filesystem::file_type;
+  struct Case {
+    const char* name;
+    const char* at;  // which of the store's files it stands in for
+    std::function<void(const std::filesystem::path&)> make;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"named pipe", "prefs.db", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a named pipe"},
+      {"socket", "prefs.db", makeSocket, "a socket"},
+      {"link to a device", "prefs.db", [](const auto& p) { std::filesystem::create_symlink("/dev/null", p); },
+       "a character device"},
+      {"named pipe as the journal", "prefs.db-wal", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "a named pipe"},
+      {"directory as the index", "prefs.db-shm", [](const auto& p) { std::filesystem::create_directory(p); },
+       "a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const auto odd = dir / c.at;
+    c.make(odd);
+    const auto type = std::filesystem::symlink_status(odd).type();
+    LogCapture log;
+    ::alarm(30);  // a hang kills the test instead of stalling the suite
+    std::string error;
+    auto store = PrefsStore::open(dir / "prefs.db", &error);
+    ::alarm(0);
+    ASSERT_TRUE(store) << error;
+    store->setInt("TotalScore", 300);
+    EXPECT_EQ(store->getInt("TotalScore"), 300);
+    EXPECT_FALSE(store->saved());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("cannot be written")) << log.lines()[0];
+    EXPECT_TRUE(log.contains(c.said)) << log.lines()[0];
+    EXPECT_EQ(std::filesystem::symlink_status(odd).type(), type) << "it was touched";
+    EXPECT_TRUE(setAside(dir.path()).empty());
+  }
 }
 
 TEST(PrefsDamage, OpeningFailsOnlyForPathsThatCannotNameAStore) {

@@ -75,6 +75,9 @@ TEST(PrefsTool, BadArgumentsExitWithTwoAndChangeNothing) {
       {"set-int", "TotalScore", ""},
       {"set-float", "Music", "loud"},
       {"list", "extra"},
+      {"set-float", "Music", "1e39"},
+      {"set-string", "Player\nName", "Nala"},
+      {"set-int", "Total\tScore", "5"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(testing::PrintToString(args));
@@ -83,6 +86,19 @@ TEST(PrefsTool, BadArgumentsExitWithTwoAndChangeNothing) {
     EXPECT_FALSE(run.err.empty());
   }
   EXPECT_EQ(runTool(path, {"get", "TotalScore"}).out, "int 5\n");
+}
+
+// The game may store any text; list keeps each entry on its own line of three fields whatever it holds.
+TEST(PrefsTool, ListShowsControlCharactersEscapedOneEntryALine) {
+  TempDir dir;
+  const auto path = dir / "prefs.db";
+  {
+    auto store = PrefsStore::open(path);
+    store->setString("Two\nLines", "tab\there");
+    store->setString("Path", "C:\\games\x01");
+  }
+  EXPECT_EQ(runTool(path, {"list"}).out, "Path\tstring\tC:\\\\games\\x01\nTwo\\nLines\tstring\ttab\\there\n");
+  EXPECT_EQ(runTool(path, {"get", "Two\nLines"}).out, "string tab\\there\n");
 }
 
 TEST(PrefsTool, AStoreThatCannotBeWrittenIsAnError) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/terrain_collider.h"
 #include "engine/render/materials.h"
+#include "engine/render/register.h"
 #include "engine/render/scene_snapshot.h"
 #include "engine/render/terrain.h"
 #include "engine/render/vegetation.h"
@@ -95,6 +98,36 @@ struct Scatter {
     plants->clearRadius = 8;
   }
 };
+
+// Sizes and counts past what the game can build are refused where they are set (a scene file
+// names the object and field), instead of running out of memory or placing trees for ever.
+TEST(TerrainAndVegetation, SizesAndCountsOutsideTheirRangeAreRefused) {
+  registerRenderTypes();
+  World world;
+  SceneObject& o = world.create("Ground");
+  Terrain& terrain = o.add<Terrain>();
+  Vegetation& plants = o.add<Vegetation>();
+  struct Case {
+    Component* component;
+    const char* field;
+    Value value;
+  } cases[] = {
+      {&terrain, "columns", Value(int32_t(2147483647))}, {&terrain, "rows", Value(int32_t(1))},
+      {&terrain, "cellSize", Value(std::nanf(""))},       {&terrain, "heights", Value(Value::List{Value(1e9f)})},
+      {&plants, "trees", Value(int32_t(2147483647))},    {&plants, "rocks", Value(int32_t(-1))},
+      {&plants, "area", Value(Vec2(1e9f, 10))},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(setField(*c.component, c.field, c.value, &error)) << c.field;
+    EXPECT_NE(error.find("is outside the range"), std::string::npos) << c.field << ": " << error;
+  }
+  EXPECT_TRUE(setField(terrain, "columns", Value(int32_t(Terrain::kMaxGridSide))));
+  EXPECT_TRUE(setField(plants, "trees", Value(int32_t(Vegetation::kMaxCount))));
+  // Code is not held to the range, so the grid is.
+  terrain.columns = 1 << 30;
+  EXPECT_EQ(terrain.gridColumns(), Terrain::kMaxGridSide);
+}
 
 TEST(Vegetation, ScattersRepeatablyInsideTheAreaOnTheGround) {
   Scatter a(4), b(4), c(5);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/world.h"
 #include "engine/render/materials.h"
@@ -65,6 +66,36 @@ TEST(Png, RoundTripsPixelsAndReportsFailures) {
   EXPECT_FALSE(readPng((dir / "not.png").string(), &error));
   EXPECT_NE(error.find("cannot read"), std::string::npos);
   EXPECT_FALSE(writePng((dir / "b.png").string(), RgbaImage{2, 2, {1, 2, 3}}, &error));
+}
+
+// Empty image chunks carry nothing: the picture reads the same with them. A chunk or image larger
+// than the file can hold is refused before anything that large is allocated.
+TEST(Png, EmptyImageChunksAreSkippedAndOversizedImagesRefused) {
+  test::TempDir dir;
+  RgbaImage image{2, 2, {}};
+  for (int i = 0; i < 16; ++i) image.rgba.push_back(uint8_t(i * 15));
+  ASSERT_TRUE(writePng((dir / "a.png").string(), image));
+  std::ifstream in(dir / "a.png", std::ios::binary);
+  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  const uint8_t emptyIdat[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xaf, 0x06, 0x1e};
+  bytes.insert(bytes.begin() + 8 + 25, std::begin(emptyIdat), std::end(emptyIdat));  // after IHDR
+  auto back = decodePng(bytes.data(), bytes.size(), "a.png");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->rgba, image.rgba);
+
+  // An image chunk that claims more bytes than the file holds (the decoder would allocate them).
+  std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + 8 + 25 + 12 + 8);
+  const uint8_t claim[] = {0x7f, 0xff, 0xff, 0xf0, 'I', 'D', 'A', 'T'};
+  cut.insert(cut.end(), std::begin(claim), std::end(claim));
+  std::string why;
+  EXPECT_FALSE(decodePng(cut.data(), cut.size(), "cut.png", &why));
+  EXPECT_NE(why.find("cut.png: chunk \"IDAT\" runs past the end of the file"), std::string::npos) << why;
+
+  const uint32_t side = kMaxImageSide + 1;
+  for (int i = 0; i < 4; ++i) bytes[16 + i] = uint8_t(side >> (24 - 8 * i));  // IHDR width
+  std::string error;
+  EXPECT_FALSE(decodePng(bytes.data(), bytes.size(), "wide.png", &error));
+  EXPECT_NE(error.find("wide.png"), std::string::npos) << error;
 }
 
 TEST(Environment, TheSceneSetsFogSkyAndSunForTheRenderer) {

@@ -1,7 +1,10 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <algorithm>
+#include <cctype>
 #include <map>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -29,6 +32,28 @@ bool arity(const Words& w, size_t count, const char* form, std::string& error) {
 
 Command action(std::function<Outcome(ScriptContext&)> run) { return {std::move(run), true}; }
 
+// Bounds on what one command may ask for. A script is a test or a demonstration: an hour of game
+// time is far beyond any of them, and anything larger is a typo (or a hostile file) that would step
+// for ever or wrap the frame count.
+constexpr double kMaxSeconds = 3600;
+constexpr int kMaxFrames = 216000;                   // an hour at 60 frames a second
+constexpr double kMaxClockHours = 24.0 * 366 * 100;  // a century, either way
+
+// A number of seconds in [0, kMaxSeconds], or nothing with `error` saying what is wrong.
+std::optional<double> seconds(const std::string& command, const std::string& text, std::string& error) {
+  auto s = parseNumber(text);
+  if (!s || *s < 0) {
+    error = command + ": " + inQuotes(text) + " is not a number of seconds";
+    return std::nullopt;
+  }
+  if (*s > kMaxSeconds) {
+    error = command + ": " + text + " seconds is more than the " + std::to_string(int(kMaxSeconds)) +
+            " one command may take";
+    return std::nullopt;
+  }
+  return s;
+}
+
 // ---- Scenes and time ----------------------------------------------------------------------------
 
 std::optional<Command> load(const Words& w, std::string& error) {
@@ -43,12 +68,9 @@ std::optional<Command> load(const Words& w, std::string& error) {
 
 std::optional<Command> wait(const Words& w, std::string& error) {
   if (!arity(w, 2, "wait SECONDS", error)) return std::nullopt;
-  auto seconds = parseNumber(w[1]);
-  if (!seconds || *seconds < 0) {
-    error = "wait: " + inQuotes(w[1]) + " is not a number of seconds";
-    return std::nullopt;
-  }
-  return Command{[s = *seconds](ScriptContext& c) {
+  auto s = seconds("wait", w[1], error);
+  if (!s) return std::nullopt;
+  return Command{[s = *s](ScriptContext& c) {
     c.session.stepSeconds(s);
     return Outcome::done();
   }};
@@ -59,6 +81,10 @@ std::optional<Command> frames(const Words& w, std::string& error) {
   auto n = parseInt(w[1]);
   if (!n || *n < 0) {
     error = "frames: " + inQuotes(w[1]) + " is not a number of frames";
+    return std::nullopt;
+  }
+  if (*n > kMaxFrames) {
+    error = "frames: " + w[1] + " is more than the " + std::to_string(kMaxFrames) + " one command may step";
     return std::nullopt;
   }
   return Command{[n = *n](ScriptContext& c) {
@@ -134,12 +160,33 @@ std::optional<Command> slide(const Words& w, std::string& error) {
 
 constexpr const char* kScriptSource = "script";
 
+// The names a keyboard gives its keys (see engine/input/input.h), in any case: a misspelt one
+// would press nothing, silently.
+bool isKeyName(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  static const std::set<std::string> named = {
+      "space",     "return",    "enter",      "escape",      "tab",       "backspace",  "delete",   "insert",
+      "home",      "end",       "page up",    "page down",   "up",        "down",       "left",     "right",
+      "left shift", "right shift", "left ctrl", "right ctrl", "left alt", "right alt"};
+  if (named.count(name)) return true;
+  if (name.size() == 1) return name[0] > ' ' && name[0] < 127;
+  if (name.size() >= 2 && name[0] == 'f') {
+    auto n = parseInt(std::string_view(name).substr(1));
+    return n && *n >= 1 && *n <= 12 && name[1] != '+' && name[1] != '0';
+  }
+  return false;
+}
+
 std::optional<Command> keyOrButton(const Words& w, std::string& error) {
   const bool key = w[0] == "key";
   if (!arity(w, 3, key ? "key NAME down|up|tap" : "button NAME down|up|tap", error)) return std::nullopt;
   const std::string& how = w[2];
   if (how != "down" && how != "up" && how != "tap") {
     error = w[0] + ": " + inQuotes(how) + " is not down, up or tap";
+    return std::nullopt;
+  }
+  if (key && !isKeyName(w[1])) {
+    error = "key: " + inQuotes(w[1]) + " is not a key name (\"a\", \"space\", \"left shift\", \"f1\", ...)";
     return std::nullopt;
   }
   using K = InputEvent::Kind;
@@ -315,6 +362,10 @@ std::optional<Command> clock(const Words& w, std::string& error) {
       error = "clock advance: " + inQuotes(w[2]) + " is not a number of hours";
       return std::nullopt;
     }
+    if (std::abs(*hours) > kMaxClockHours) {
+      error = "clock advance: " + w[2] + " hours is more than a century";
+      return std::nullopt;
+    }
     const Ticks span(int64_t(std::llround(*hours * 3600.0 * 1e7)));
     return action([span](ScriptContext& c) {
       c.session.world().system<Platform>().manualClock().advance(span);
@@ -355,12 +406,9 @@ std::optional<Command> bot(const Words& w, std::string& error) {
     error = "bot hunt: " + inQuotes(w[3]) + " is not a number of kills";
     return std::nullopt;
   }
-  auto seconds = parseNumber(w[2]);
-  if (!seconds || *seconds < 0) {
-    error = "bot hunt: " + inQuotes(w[2]) + " is not a number of seconds";
-    return std::nullopt;
-  }
-  return Command{[s = *seconds, k = *kills](ScriptContext& c) {
+  auto s = seconds("bot hunt", w[2], error);
+  if (!s) return std::nullopt;
+  return Command{[s = *s, k = *kills](ScriptContext& c) {
     std::string why;
     HuntBot hunter(c.session);
     if (!hunter.run(s, why, k)) return Outcome::failed("bot hunt: " + why);

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace mh::script {
@@ -52,13 +54,21 @@ std::string text(const json& j, const char* what) {
   return j.get<std::string>();
 }
 
+// A number that a float holds (1e300 is finite, but no float).
 float finite(const json& j, const char* what) {
-  if (!j.is_number() || !std::isfinite(j.get<double>())) throw Bad{std::string(what) + " is not a number"};
+  if (!j.is_number() || !(std::fabs(j.get<double>()) <= FLT_MAX)) throw Bad{std::string(what) + " is not a number"};
   return j.get<float>();
 }
 
+// The longest replay read: a day at 60 frames a second. A larger frame number is a damaged or
+// hostile file, and playing it would step for ever.
+constexpr int64_t kMaxFrames = int64_t(24) * 3600 * 60;
+
 int64_t whole(const json& j, const char* what) {
   if (!j.is_number_integer() || j.get<int64_t>() < 0) throw Bad{std::string(what) + " is not a count"};
+  if (j.is_number_unsigned() ? j.get<uint64_t>() > uint64_t(kMaxFrames) : j.get<int64_t>() > kMaxFrames)
+    throw Bad{std::string(what) + " " + j.dump() + " is beyond the longest replay (" + std::to_string(kMaxFrames) +
+              " frames)"};
   return j.get<int64_t>();
 }
 
@@ -80,7 +90,9 @@ InputEvent readEvent(const json& j) {
     else if (key == "source") e.source = text(value, "source");
     else if (key == "value") e.value = finite(value, "value");
     else if (key == "position") e.position = pair(value, "position");
-    else if (key == "touch" && value.is_number_integer()) e.touch = value.get<int32_t>();
+    else if (key == "touch" && value.is_number_integer() && value.get<double>() >= INT32_MIN &&
+             value.get<double>() <= INT32_MAX)
+      e.touch = value.get<int32_t>();
     else throw Bad{"unknown input event field \"" + key + "\""};
   }
   return e;
@@ -90,8 +102,9 @@ PrefEntry readPref(const json& j) {
   if (!j.is_array() || j.size() != 3) throw Bad{"a stored key is not [kind, key, value]"};
   const std::string kind = text(j[0], "a stored key's kind");
   PrefEntry entry{text(j[1], "a stored key's name"), 0};
-  if (kind == "int" && j[2].is_number_integer()) entry.value = j[2].get<int32_t>();
-  else if (kind == "float" && j[2].is_number()) entry.value = j[2].get<float>();
+  const auto fits = [&](double low, double high) { return j[2].get<double>() >= low && j[2].get<double>() <= high; };
+  if (kind == "int" && j[2].is_number_integer() && fits(INT32_MIN, INT32_MAX)) entry.value = j[2].get<int32_t>();
+  else if (kind == "float" && j[2].is_number() && fits(-FLT_MAX, FLT_MAX)) entry.value = j[2].get<float>();
   else if (kind == "string" && j[2].is_string()) entry.value = j[2].get<std::string>();
   else throw Bad{"stored key \"" + entry.key + "\" does not hold " + (kind == "int" ? "an int" : "a " + kind)};
   return entry;
@@ -200,6 +213,10 @@ std::optional<Replay> readReplay(const std::filesystem::path& path, std::string&
     error = "cannot read the replay file " + path.string();
     return std::nullopt;
   }
+  return readReplay(in, path.string(), error);
+}
+
+std::optional<Replay> readReplay(std::istream& in, const std::string& name, std::string& error) {
   Replay replay;
   std::string line;
   int number = 0;
@@ -228,14 +245,14 @@ std::optional<Replay> readReplay(const std::filesystem::path& path, std::string&
       }
     }
   } catch (const Bad& bad) {
-    error = path.string() + ":" + std::to_string(number) + ": " + bad.why;
+    error = name + ":" + std::to_string(number) + ": " + bad.why;
     return std::nullopt;
   } catch (const json::exception& e) {  // a value of the right JSON kind but out of range
-    error = path.string() + ":" + std::to_string(number) + ": " + e.what();
+    error = name + ":" + std::to_string(number) + ": " + e.what();
     return std::nullopt;
   }
   if (number == 0) {
-    error = path.string() + ": the file is empty";
+    error = name + ": the file is empty";
     return std::nullopt;
   }
   return replay;

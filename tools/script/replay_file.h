@@ -74,5 +74,7 @@ class ReplayWriter {
 
 // Reads a whole replay file. Nothing, with `error` naming the file and line, when it is not one.
 std::optional<Replay> readReplay(const std::filesystem::path& path, std::string& error);
+// The same from a stream, `name` standing for the file in messages.
+std::optional<Replay> readReplay(std::istream& in, const std::string& name, std::string& error);
 
 }  // namespace mh::script

@@ -1,5 +1,7 @@
 #include "tools/script/runner.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 
@@ -22,10 +24,19 @@ struct ScriptLine {
 };
 
 // Every line parsed, or false after reporting each bad one.
+// Far more than any test or demonstration; every line is parsed before anything runs, so a huge
+// file would be held whole in memory (a 50 MB one took close to a gigabyte).
+constexpr std::uintmax_t kMaxScriptBytes = 4u << 20;
+
 bool readScript(const std::string& file, std::vector<ScriptLine>& lines, std::ostream& err) {
   std::ifstream in(file);
   if (!in) {
     err << "maneholt: cannot read the script " << file << "\n";
+    return false;
+  }
+  std::error_code ec;
+  if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxScriptBytes) {
+    err << "maneholt: the script " << file << " is larger than " << (kMaxScriptBytes >> 20) << " MiB\n";
     return false;
   }
   bool good = true;
@@ -165,8 +176,10 @@ int playReplay(World& world, const Replay& replay, const std::string& file, std:
   const Digest digest = digestOf(world);
   out << digest.text;
   if (!replay.frames) {
-    err << file << ": the recording was cut short; played the " << total << " frames it holds\n";
-    return 0;
+    // Nothing to compare with: the run may have gone either way, so this is not a match.
+    err << file << ": the recording was cut short (no end line); played the " << total
+        << " frames it holds, but there is no recorded digest to compare with\n";
+    return 1;
   }
   if (digest.hash != replay.digest) {
     err << file << ": the replay ended differently from the recorded run: digest " << digest.hash

@@ -29,8 +29,9 @@ int runScript(World& world, const ScriptRun& run, std::ostream& out, std::ostrea
 
 // Plays `replay` (read from `file`) on a freshly set-up world seeded with its seed: its store,
 // clock, screen and scene first, then every frame's actions and input. Prints the final digest to
-// `out`. Returns 0 when the digest matches the recorded one (or the recording was cut short before
-// it had one), 1 when it differs or an action fails, 2 when an action is not one this build knows.
+// `out`. Returns 0 when the digest matches the recorded one; 1 when it differs, an action fails or
+// the recording was cut short before its end line (it is played, but nothing says how it ended);
+// 2 when an action is not one this build knows.
 int playReplay(World& world, const Replay& replay, const std::string& file, std::ostream& out, std::ostream& err);
 
 }  // namespace mh::script
