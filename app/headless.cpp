@@ -83,16 +83,14 @@ int runHeadless(const Options& options) {
     std::cerr << "maneholt: the content has no main menu or map; give --scene NAME\n";
     return 2;
   }
-  if (std::string why; !world.loadSceneNow(scene, &why)) {
-    fatal(options, "cannot load scene \"" + scene + "\": " + why);
-    return 1;
-  }
+  if (!loadStartScene(world, options, scene)) return 1;
   int64_t stepped = 0;
   while (stepped < options.frames && !world.system<Platform>().quitRequested()) {
     world.step(options.dt);
     ++stepped;
   }
-  Log::line("Stepped " + std::to_string(stepped) + " frames of scene \"" + world.sceneName() + "\"");
+  Log::line("Stepped " + std::to_string(stepped) + (stepped == 1 ? " frame" : " frames") + " of scene \"" +
+            world.sceneName() + "\"");
   return 0;
 }
 

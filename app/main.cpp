@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
     std::cout << app::usage();
     return 0;
   }
+  if (options->version) {
+    std::cout << app::versionText();
+    return 0;
+  }
   if (options->quiet) Log::toStderr(false);
   if (!options->log.empty() && !Log::toFile(options->log)) {
     std::cerr << "maneholt: cannot open log file " << options->log << "\n";

@@ -38,6 +38,7 @@ std::string usage() {
          "\n"
          "Options:\n"
          "  --help              show this text\n"
+         "  --version           show the game's version\n"
          "  --headless          run without window, sound device or network\n"
          "  --scene NAME        start in this scene\n"
          "  --level N           play level N of the map scene (written under its level-index key)\n"
@@ -58,6 +59,8 @@ std::string usage() {
          "\n"
          "In the game: F5 toggles full screen, F12 the developer overlay.\n";
 }
+
+std::string versionText() { return std::string("maneholt ") + MH_VERSION + "\n"; }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
   Options o;
@@ -86,8 +89,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       {"--window", [&](const std::string& v) { return parseWindowSize(v, o.windowWidth, o.windowHeight); }},
       {"--bench-frames", [&](const std::string& v) { return parseNumber(v, o.benchFrames) && o.benchFrames > 0; }},
   };
-  std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless},
-                                        {"--quiet", &o.quiet}, {"--dev", &o.dev}};
+  std::map<std::string, bool*> flags = {{"--help", &o.help},       {"-h", &o.help},      {"--headless", &o.headless},
+                                        {"--version", &o.version}, {"--quiet", &o.quiet}, {"--dev", &o.dev}};
 
   for (; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -114,6 +117,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       continue;
     }
     error = a.rfind('-', 0) == 0 ? "unknown option " + a : "unexpected argument \"" + a + "\"";
+    return std::nullopt;
+  }
+  // A script or a recording drives a headless run; a window would silently ignore them.
+  if (!o.headless && o.replay.empty() && o.command.empty() && (!o.script.empty() || !o.record.empty())) {
+    error = std::string(o.script.empty() ? "--record" : "--script") + " runs headless; add --headless";
     return std::nullopt;
   }
   return o;

@@ -26,6 +26,7 @@ struct Options {
   int windowHeight = 720;
   int64_t benchFrames = 0;     // --bench-frames N: time N windowed frames and print the median
   bool quiet = false;          // --quiet: no log lines on stderr
+  bool version = false;        // --version
   bool dev = false;            // --dev: developer options on (debug panels)
   // A tool command ("prefs", "validate") and its own arguments, when the first argument names one.
   std::string command;
@@ -35,5 +36,6 @@ struct Options {
 // Parses argv. On failure returns nothing and sets `error` to a message for the user.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 std::string usage();
+std::string versionText();
 
 }  // namespace mh::app

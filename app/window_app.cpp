@@ -29,7 +29,6 @@
 #include "engine/render/ui_painter.h"
 #include "engine/scenefile/scene_preparation.h"
 #include "engine/ui/ui.h"
-#include "game/art/render_demo_scene.h"
 
 namespace mh::app {
 namespace {
@@ -247,13 +246,9 @@ int runWindowed(const Options& options) {
   // A player's game opens store pages and mail with the desktop's opener; screenshot and benchmark
   // runs keep the recording handler, so nothing pops up on the machine that takes them.
   if (!screenshot && !bench) world.system<Platform>().setLinkHandler(std::make_unique<DesktopLinkHandler>());
-  addRenderDemoScene(world);
   const std::string scene = startScene(options, "RenderDemo");
+  if (!loadStartScene(world, options, scene)) return 1;
   std::string error;
-  if (!world.loadSceneNow(scene, &error)) {
-    std::cerr << "maneholt: cannot load scene \"" << scene << "\": " << error << "\n";
-    return 1;
-  }
 
   try {
     Game game(w, world);

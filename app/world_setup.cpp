@@ -1,9 +1,11 @@
 #include "app/world_setup.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ads/ad_network.h"
 #include "engine/audio/audio.h"
@@ -15,6 +17,7 @@
 #include "engine/prefs/prefs_files.h"
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/scene_files.h"
+#include "game/art/render_demo_scene.h"
 
 namespace mh::app {
 
@@ -37,11 +40,41 @@ std::shared_ptr<PrefsStore> processPrefs(const Options& options) {
   return store;
 }
 
+std::filesystem::path contentOf(const Options& options) {
+  return options.content.empty() ? std::filesystem::path(MH_CONTENT_DIR) : std::filesystem::path(options.content);
+}
+
+// The scenes a run can start in: those made in code and the content's scene files.
+std::vector<std::string> sceneNames(World& world, const std::filesystem::path& content) {
+  std::vector<std::string> names = world.scenes().names();
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(content / "scenes", ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 }  // namespace
 
 void fatal(const Options& options, const std::string& text) {
   Log::line(text);
   if (options.quiet) std::cerr << "maneholt: " << text << "\n";
+}
+
+bool loadStartScene(World& world, const Options& options, const std::string& scene) {
+  const std::vector<std::string> names = sceneNames(world, contentOf(options));
+  if (std::find(names.begin(), names.end(), scene) == names.end()) {
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    std::cerr << "maneholt: no scene \"" << scene << "\"; the scenes are " << list << "\n";
+    return false;
+  }
+  std::string error;
+  if (world.loadSceneNow(scene, &error)) return true;
+  std::cerr << "maneholt: cannot load scene \"" << scene << "\": " << error << "\n";
+  return false;
 }
 
 bool setUpWorld(World& world, const Options& options) {
@@ -59,6 +92,8 @@ bool setUpWorld(World& world, const Options& options) {
     world.system<Net>().setLockstep(true);
     world.system<AdNetwork>().setLockstep(true);
   }
+  // The built-in demo of the renderer, in the window and headless alike.
+  addRenderDemoScene(world);
   auto prefs = processPrefs(options);
   if (!prefs) return false;
   world.system<Prefs>().use(std::move(prefs));

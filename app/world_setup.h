@@ -16,4 +16,8 @@ bool setUpWorld(World& world, const Options& options);
 // copy there, never the reason the game gave up.
 void fatal(const Options& options, const std::string& text);
 
+// Loads the scene a run starts in. An unknown name is refused with the list of the scenes there are;
+// a scene that does not load says why. Either is printed once, on stderr.
+bool loadStartScene(World& world, const Options& options, const std::string& scene);
+
 }  // namespace mh::app

@@ -1,6 +1,7 @@
 #include "tools/prefs_tool.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -35,8 +36,9 @@ std::optional<PrefValue> parsePrefValue(std::string_view kind, std::string_view 
     int32_t v = 0;
     if (parseNumber(text, v)) return v;
   } else if (kind == "float") {
+    // A stored NaN or infinity would reach every volume and position that reads the key.
     float v = 0;
-    if (parseNumber(text, v)) return v;
+    if (parseNumber(text, v) && std::isfinite(v)) return v;
   } else if (kind == "string") {
     return std::string(text);
   }
@@ -82,13 +84,17 @@ int prefsTool(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     return 2;
   }
   const std::string& command = a[0];
+  if (a.size() > 1 && a[1].empty()) {
+    err << "maneholt prefs: the key is empty\n";
+    return 2;
+  }
   std::optional<PrefValue> value;
   if (command.starts_with("set-")) {
     const std::string_view kind = std::string_view(command).substr(4);
     value = parsePrefValue(kind, a[2]);
     if (!value) {
       err << "maneholt prefs: \"" << showPrefText(a[2]) << "\" is not "
-          << (kind == "int" ? "a 32-bit integer" : "a number") << "\n";
+          << (kind == "int" ? "a 32-bit integer" : "a finite number") << "\n";
       return 2;
     }
   }

@@ -41,7 +41,7 @@ bool isScene(const fs::path& file, const std::string& label) {
 }  // namespace
 
 int validateContent(const fs::path& contentDir, const std::vector<std::string>& paths, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, const ContentChecks& checks) {
   std::error_code ec;
   if (!fs::is_directory(contentDir, ec)) {
     err << "maneholt validate: no content directory at " << contentDir.string() << "\n";
@@ -52,6 +52,7 @@ int validateContent(const fs::path& contentDir, const std::vector<std::string>& 
     collectJson(contentDir / "scenes", files);
     collectJson(contentDir / "templates", files);
   }
+  bool missing = false;
   for (const std::string& given : paths) {
     fs::path p = given;
     if (p.is_relative() && !fs::exists(p, ec) && fs::exists(contentDir / p, ec)) p = contentDir / p;
@@ -61,32 +62,37 @@ int validateContent(const fs::path& contentDir, const std::vector<std::string>& 
       files.push_back(p);
     } else {
       err << "maneholt validate: " << given << ": no such file\n";
-      return 1;
+      missing = true;
     }
   }
 
   // One world and one reader for all files: templates are read once, and nothing is ever woken.
   World world;
   SceneFiles content(contentDir);
+  size_t bad = 0;
   for (const fs::path& file : files) {
     const std::string label = labelOf(file, contentDir);
     std::string error;
     World::Build build(world);
     const bool ok = isScene(file, label) ? content.buildSceneFile(world, file, label, error)
                                          : content.buildTemplateFile(world, file, label, error) != nullptr;
+    std::vector<std::string> faults;
+    if (ok && checks) faults = checks(build.objects());
     build.discard();
-    if (!ok) {
-      err << "maneholt validate: " << error << "\n";
-      return 1;
-    }
+    if (!ok) faults.push_back(error);
+    else
+      for (std::string& f : faults) f = label + ": " + f;
+    for (const std::string& f : faults) err << "maneholt validate: " << f << "\n";
+    if (!faults.empty()) ++bad;
+  }
+  if (missing && bad == 0) return 1;
+  if (bad > 0) {
+    err << "maneholt validate: " << bad << " of " << files.size() << (files.size() == 1 ? " file" : " files")
+        << " failed\n";
+    return 1;
   }
   out << "maneholt validate: " << files.size() << (files.size() == 1 ? " file loads\n" : " files load\n");
   return 0;
-}
-
-int runValidateTool(const ToolArgs& args) {
-  const fs::path contentDir = args.contentDir.empty() ? builtInContentDir() : fs::path(args.contentDir);
-  return validateContent(contentDir, args.args, std::cout, std::cerr);
 }
 
 }  // namespace mh::tools

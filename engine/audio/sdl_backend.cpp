@@ -1,10 +1,31 @@
 #include "engine/audio/sdl_backend.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace mh {
+namespace {
+
+// Without a sound card the ALSA library prints a dozen lines of its own on stderr while SDL looks
+// for a device; the game says "Playing without sound" once instead. The library is loaded here
+// only to switch its printing off; SDL loads the same copy. No ALSA, nothing to do.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsaErrors() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static const bool done = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return false;
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&quietAlsa);
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::string& error) {
+  silenceAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("SDL audio cannot start: ") + SDL_GetError();
     return nullptr;

@@ -9,6 +9,12 @@ bool SceneRegistry::build(World& world, std::string_view name, std::string& erro
   return false;
 }
 
+std::vector<std::string> SceneRegistry::names() const {
+  std::vector<std::string> out;
+  for (const auto& entry : builders_) out.push_back(entry.first);
+  return out;
+}
+
 SceneObject* TemplateRegistry::build(World& world, std::string_view path, std::string& error) const {
   if (path.empty()) {
     error = "no template given";

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace mh {
@@ -20,6 +21,9 @@ class SceneRegistry {
   void add(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
   void setSource(Source source) { source_ = std::move(source); }
   bool build(World& world, std::string_view name, std::string& error) const;
+  bool has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+  // The scenes made in code, sorted; the source's (scene files) are not listed here.
+  std::vector<std::string> names() const;
 
  private:
   std::map<std::string, Builder, std::less<>> builders_;

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
 #include "engine/minimap/minimap_marker.h"
+#include "engine/ui/canvas.h"
 
 namespace mh {
 
@@ -17,20 +18,27 @@ bool MinimapDisplay::project(Vec3 centre, Vec3 position, float range, Vec2 corne
   return true;
 }
 
+float MinimapDisplay::scaleOn(Vec2 screen) const {
+  const Canvas* canvas = object().getInParents<Canvas>();
+  return canvas ? canvas->scaleFor(screen) : 1.0f;
+}
+
 void MinimapDisplay::onGui() {
   SceneObject* centreObject = follow.get();
   if (!centreObject) return;
   Gui& gui = world().system<Gui>();
-  const Vec2 corner{float(gui.screenWidth()) - margin - size, margin};
-  gui.texture({corner.x, corner.y, size, size}, background);
+  const float scale = scaleOn({float(gui.screenWidth()), float(gui.screenHeight())});
+  const float side = size * scale, gap = margin * scale, icon = iconSize * scale;
+  const Vec2 corner{float(gui.screenWidth()) - gap - side, gap};
+  gui.texture({corner.x, corner.y, side, side}, background);
   const Vec3 centre = centreObject->transform().position();
   for (const auto& o : world().objects()) {
     if (!o->activeInHierarchy() || o->removing()) continue;
     auto* marker = o->get<MinimapMarker>();
     if (!marker || !marker->isEnabled() || marker->icon.empty()) continue;
     Vec2 at;
-    if (!project(centre, o->transform().position(), range, corner, size, at)) continue;
-    const float s = iconSize * marker->size;
+    if (!project(centre, o->transform().position(), range, corner, side, at)) continue;
+    const float s = icon * marker->size;
     gui.texture({at.x - s / 2, at.y - s / 2, s, s}, marker->icon);
   }
 }

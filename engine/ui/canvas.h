@@ -23,6 +23,10 @@ class Canvas : public Component {
   float matchWidthOrHeight = 0.5f;
   // Drawn after the immediate-mode GUI, over everything (a full-screen ad, a system dialog).
   bool overGui = false;
+  // When set, the layout shrinks or grows to fit inside the screen whatever its shape: the scale is
+  // the smaller of the width's and the height's ratios (matchWidthOrHeight is not used). A HUD made
+  // for a wide screen then stays whole on a narrow or a portrait one.
+  bool fitInside = false;
   // Its controls take part in keyboard and gamepad navigation (menus). Off by default: in a level
   // the arrows walk and Return interacts, and they must not also pick the HUD's buttons.
   bool navigation = false;
@@ -38,6 +42,7 @@ class Canvas : public Component {
         .field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .field("overGui", &Canvas::overGui)
+        .field("fitInside", &Canvas::fitInside)
         .field("navigation", &Canvas::navigation);
   }
 };

@@ -1,8 +1,94 @@
 #include "game/art/game_textures.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/math.h"
 #include "engine/render/procedural_textures.h"
 
 namespace mh::art {
+namespace {
+
+// The kinds' portraits: a head drawn face on in a round frame, with what tells the kind apart at a
+// glance (antlers, stripes, tusks, horns, round ears and spots, a mane, pointed ears).
+enum class Head { Deer, Zebra, Boar, Buffalo, Hyena, Lion, Wolf };
+
+float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 ab = b - a;
+  const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+  return glm::length(p - (a + ab * t));
+}
+
+bool inEllipse(Vec2 p, Vec2 centre, Vec2 radii) {
+  const Vec2 d = (p - centre) / radii;
+  return glm::dot(d, d) <= 1;
+}
+
+// Inside the triangle abc (either winding).
+bool inTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+  auto side = [](Vec2 p1, Vec2 p2, Vec2 p3) { return (p1.x - p3.x) * (p2.y - p3.y) - (p2.x - p3.x) * (p1.y - p3.y); };
+  const float d1 = side(p, a, b), d2 = side(p, b, c), d3 = side(p, c, a);
+  return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
+}
+
+TextureImage portrait(Head head, Color coat, Color mark) {
+  const Color sky{0.93f, 0.9f, 0.78f, 1}, dark{0.08f, 0.07f, 0.06f, 1}, ivory{0.96f, 0.94f, 0.86f, 1};
+  TextureImage out = paint::image(
+      [=](float u, float v) -> Color {
+        const Vec2 p(u, v);
+        const float d = glm::length(p - Vec2(0.5f)) * 2;
+        if (d > 1) return {0, 0, 0, 0};
+        if (d > 0.86f) return paint::shade(coat, 0.4f);
+        const float mx = std::abs(u - 0.5f);  // the faces are symmetric
+        const Vec2 m(0.5f + mx, v);
+        // What stands out behind or around the head.
+        switch (head) {
+          case Head::Deer:
+            if (segmentDistance(m, {0.58f, 0.34f}, {0.72f, 0.1f}) < 0.025f ||
+                segmentDistance(m, {0.66f, 0.22f}, {0.8f, 0.2f}) < 0.022f)
+              return paint::shade(mark, 0.55f);
+            if (inEllipse(m, {0.74f, 0.36f}, {0.1f, 0.05f})) return coat;
+            break;
+          case Head::Buffalo:
+            if (v < 0.42f && mx > 0.12f && std::abs(glm::length(p - Vec2(0.5f, 0.5f)) - 0.3f) < 0.05f)
+              return paint::mix(mark, dark, 0.3f);  // the horns
+            break;
+          case Head::Hyena:
+            if (glm::length(m - Vec2(0.68f, 0.28f)) < 0.09f) return paint::shade(coat, 0.7f);
+            break;
+          case Head::Wolf:
+            if (inTriangle(m, {0.58f, 0.36f}, {0.72f, 0.1f}, {0.74f, 0.4f})) return paint::shade(coat, 0.75f);
+            break;
+          case Head::Lion:
+            if (glm::length(p - Vec2(0.5f, 0.5f)) < 0.37f && !inEllipse(p, {0.5f, 0.55f}, {0.2f, 0.24f}))
+              return paint::mix(mark, dark, 0.25f * std::sin(std::atan2(v - 0.5f, u - 0.5f) * 9.0f) + 0.25f);
+            break;
+          default:
+            break;
+        }
+        const Vec2 headSize = head == Head::Boar || head == Head::Buffalo ? Vec2(0.25f, 0.24f) : Vec2(0.19f, 0.25f);
+        if (!inEllipse(p, {0.5f, 0.55f}, headSize)) {
+          if (head == Head::Zebra && mx < 0.05f && v > 0.14f && v < 0.4f) return dark;  // the mane
+          return sky;
+        }
+        // The face.
+        if (glm::length(m - Vec2(0.58f, 0.5f)) < 0.03f) return dark;  // eyes
+        if (head == Head::Boar) {
+          if (inEllipse(p, {0.5f, 0.7f}, {0.13f, 0.08f}))
+            return glm::length(m - Vec2(0.54f, 0.7f)) < 0.025f ? dark : paint::mix(coat, {0.9f, 0.65f, 0.6f, 1}, 0.6f);
+          if (inTriangle(m, {0.62f, 0.72f}, {0.68f, 0.6f}, {0.66f, 0.74f})) return ivory;  // tusks
+        }
+        if (inEllipse(p, {0.5f, 0.72f}, {0.09f, 0.08f})) return head == Head::Boar ? coat : mark;  // muzzle
+        if (head == Head::Zebra && std::sin(v * 46.0f) > 0.2f) return dark;
+        if (head == Head::Hyena && std::sin(u * 40.0f) * std::sin(v * 40.0f) > 0.55f) return paint::shade(coat, 0.45f);
+        return coat;
+      },
+      64);
+  out.repeat = false;
+  return out;
+}
+
+}  // namespace
 
 Textures::Set makeGameTextures() {
   using namespace paint;
@@ -37,20 +123,21 @@ Textures::Set makeGameTextures() {
   t.emplace_back("Bark", bark(43));
   t.emplace_back("Leaves", speckled(44, {0.25f, 0.5f, 0.18f, 1}, 0.25f, 16));
   t.emplace_back("Rock", speckled(45, {0.5f, 0.49f, 0.47f, 1}, 0.2f, 8));
-  // Kind badges: "<Kind>Icon", shown on the HUD's target row and on the minimap.
+  // Kind portraits: "<Kind>Icon", shown on the HUD's target row and on the minimap.
   const struct {
     const char* name;
+    Head head;
     Color coat, mark;
-  } badges[] = {
-      {"DeerIcon", {0.62f, 0.4f, 0.22f, 1}, {0.92f, 0.86f, 0.74f, 1}},
-      {"ZebraIcon", {0.95f, 0.95f, 0.93f, 1}, {0.08f, 0.08f, 0.08f, 1}},
-      {"BoarIcon", {0.38f, 0.27f, 0.2f, 1}, {0.85f, 0.8f, 0.7f, 1}},
-      {"BuffaloIcon", {0.22f, 0.17f, 0.14f, 1}, {0.7f, 0.65f, 0.55f, 1}},
-      {"HyenaIcon", {0.72f, 0.6f, 0.42f, 1}, {0.28f, 0.2f, 0.13f, 1}},
-      {"LionIcon", {0.86f, 0.6f, 0.25f, 1}, {0.45f, 0.25f, 0.1f, 1}},
-      {"WolfIcon", {0.55f, 0.55f, 0.58f, 1}, {0.9f, 0.9f, 0.92f, 1}},
+  } portraits[] = {
+      {"DeerIcon", Head::Deer, {0.62f, 0.4f, 0.22f, 1}, {0.92f, 0.86f, 0.74f, 1}},
+      {"ZebraIcon", Head::Zebra, {0.95f, 0.95f, 0.93f, 1}, {0.2f, 0.2f, 0.2f, 1}},
+      {"BoarIcon", Head::Boar, {0.38f, 0.27f, 0.2f, 1}, {0.85f, 0.8f, 0.7f, 1}},
+      {"BuffaloIcon", Head::Buffalo, {0.22f, 0.17f, 0.14f, 1}, {0.4f, 0.33f, 0.27f, 1}},
+      {"HyenaIcon", Head::Hyena, {0.72f, 0.6f, 0.42f, 1}, {0.28f, 0.2f, 0.13f, 1}},
+      {"LionIcon", Head::Lion, {0.86f, 0.6f, 0.25f, 1}, {0.45f, 0.25f, 0.1f, 1}},
+      {"WolfIcon", Head::Wolf, {0.55f, 0.55f, 0.58f, 1}, {0.9f, 0.9f, 0.92f, 1}},
   };
-  for (const auto& b : badges) t.emplace_back(b.name, badge(b.coat, b.mark));
+  for (const auto& k : portraits) t.emplace_back(k.name, portrait(k.head, k.coat, k.mark));
   return t;
 }
 

@@ -53,9 +53,10 @@ void NPCPatrollingC::onFrame() {
       RandomWaypoint();
     else
       WaypointStep();
-  } else {
-    endOrContinue(dt);
   }
+  // In the frame a move is chosen too: a new waypoint is faced now, so the next stride goes its way
+  // and not one more along the old heading.
+  endOrContinue(dt);
 }
 
 void NPCPatrollingC::lookForPlayer(float dt) {

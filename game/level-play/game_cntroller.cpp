@@ -1,5 +1,8 @@
 #include "game/level-play/game_cntroller.h"
 
+#include <limits>
+#include <climits>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -18,6 +21,13 @@ void show(const Handle<SceneObject>& object, bool shown) {
 void setText(const Handle<Text>& label, const std::string& text) {
   if (Text* t = label.get()) t->text = text;
 }
+// A balance or a level index taken from the store may be anything a hand edit left there; it stops
+// at the top of its range instead of wrapping to a negative number.
+int saturatingAdd(int value, int add) {
+  if (add > 0 && value > INT_MAX - add) return INT_MAX;
+  if (add < 0 && value < INT_MIN - add) return INT_MIN;
+  return value + add;
+}
 }  // namespace
 
 void GameCntroller::onCreated() {
@@ -34,6 +44,19 @@ void GameCntroller::onFirstFrame() {
   TotalScore = world().system<Prefs>().get(keys::kTotalScore);
   activateLevel();
   placePlayer();
+  // The music player survives Restart and Next with the volume the last pause or end panel left
+  // it at; the new level starts with its music playing.
+  setMusicVolume(kMusicVolume);
+}
+
+bool GameCntroller::paused() const {
+  const SceneObject* panel = canvasPause.get();
+  return panel && panel->activeSelf();
+}
+
+void GameCntroller::setMusicVolume(float volume) {
+  if (SceneObject* music = musicGame.get())
+    if (auto* source = music->get<AudioSource>()) source->setVolume(volume);
 }
 
 void GameCntroller::activateLevel() {
@@ -80,8 +103,8 @@ void GameCntroller::SetControllFunc(bool yes) {
   if (Canvas* controls = Uic.get()) controls->setEnabled(yes);
   show(MapC, yes);
   if (GameTimer* timer = GameTimer::ins.get()) timer->isstopTime = !yes;
-  if (SceneObject* music = musicGame.get())
-    if (auto* source = music->get<AudioSource>()) source->setVolume(yes ? 0.7f : 0.0f);
+  setMusicVolume(yes ? kMusicVolume : 0.0f);
+  controlsOn_ = yes;
 }
 
 void GameCntroller::enemyHit(SceneObject& enemy) {
@@ -122,8 +145,12 @@ Sequence GameCntroller::Wait_Success() {
   levelCompleted = true;
   Prefs& prefs = world().system<Prefs>();
   // Onto the balance as it stands now, not the copy read on the first frame: a rewarded video
-  // watched during the level has paid into it since.
-  TotalScore = prefs.add(keys::kTotalScore, kSuccessPoints);
+  // watched during the level has paid into it since. Added in one step unless it would overflow.
+  if (prefs.get(keys::kTotalScore) <= std::numeric_limits<int32_t>::max() - kSuccessPoints)
+    prefs.add(keys::kTotalScore, kSuccessPoints);
+  else
+    prefs.set(keys::kTotalScore, std::numeric_limits<int32_t>::max());
+  TotalScore = prefs.get(keys::kTotalScore);
   setText(_SuccessScore, std::to_string(TotalScore));
   co_await seconds(2.5f);
   show(canvasSuccess, true);
@@ -139,6 +166,9 @@ Sequence GameCntroller::Wait_Fail() {
 }
 
 void GameCntroller::Pause() {
+  // Once the level is over its controls stay off: a pause now would let Resume bring them and the
+  // countdown back under the end panel.
+  if (levelCompleted) return;
   show(canvasPause, true);
   SetControllFunc(false);
 }
@@ -162,7 +192,7 @@ void GameCntroller::BtnNext() {
   // a completed map, never a count that grows with every replay of the last level.
   int played = CurrentLevelIndex;
   if (!myLevels.empty() && (played < 0 || size_t(played) >= myLevels.size())) played = int(myLevels.size()) - 1;
-  world().system<Prefs>().setInt(myLevelSave, played + 1);
+  world().system<Prefs>().setInt(myLevelSave, saturatingAdd(played, 1));
   world().loadScene(_levelSelection);
 }
 

@@ -30,6 +30,7 @@ class GameCntroller : public Component, public LevelReports {
   static constexpr int kSpawnPointsDrawn = 7;  // the draw is over seven points, whatever the list holds
   static constexpr float kEnemyBarRange = 7.0f;
   static constexpr int kSuccessPoints = 300;
+  static constexpr float kMusicVolume = 0.7f;
 
   Handle<SceneObject> canvasSuccess;
   Handle<SceneObject> canvasFail;
@@ -75,6 +76,10 @@ class GameCntroller : public Component, public LevelReports {
   void onFrame() override;
 
   void lionDied() override { CanLevelFail(true); }
+
+  // Whether the player has the controls: false from Pause or an end sequence until Resume or Ok.
+  bool controlsOn() const { return controlsOn_; }
+  bool paused() const;
   void enemyHit(SceneObject& enemy) override;
 
   template <class D>
@@ -102,6 +107,9 @@ class GameCntroller : public Component, public LevelReports {
  private:
   void activateLevel();
   void placePlayer();
+  void setMusicVolume(float volume);
+
+  bool controlsOn_ = true;
 };
 
 }  // namespace mh::game

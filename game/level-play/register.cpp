@@ -4,9 +4,12 @@
 #include "game/level-play/arrow.h"
 #include "game/level-play/game_cntroller.h"
 #include "game/level-play/game_timer.h"
+#include "game/level-play/help_pause.h"
 #include "game/level-play/level.h"
+#include "game/level-play/level_hud.h"
 #include "game/level-play/level_manager.h"
 #include "game/level-play/look_at.h"
+#include "game/level-play/pause_shortcut.h"
 #include "game/level-play/player_generation.h"
 
 namespace mh::game {
@@ -17,9 +20,12 @@ void registerLevelPlayTypes() {
   types.add<Arrow>("Arrow");
   types.add<GameCntroller>("GameCntroller");
   types.add<GameTimer>("GameTimer");
+  types.add<HelpPause>("HelpPause");
   types.add<Level>("Level");
+  types.add<LevelHud>("LevelHud");
   types.add<LevelManager>("LevelManager");
   types.add<LookAt>("LookAt");
+  types.add<PauseShortcut>("PauseShortcut");
   types.add<PlayerGeneration>("PlayerGeneration");
 }
 

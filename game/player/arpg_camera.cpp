@@ -11,6 +11,7 @@
 #include "game/combat/attack_trigger.h"
 #include "game/combat/status.h"
 #include "game/events/global_condition.h"
+#include "game/level-play/game_cntroller.h"
 
 namespace mh::game {
 
@@ -42,7 +43,18 @@ void ARPGcameraC::onFrame() {
   if (!newSceneHasItsOwnCamera()) return;
   Log::line("ARPGcameraC on " + object().path() + " gives way to the main camera of scene \"" +
             world().sceneName() + "\"");
+  handTargetOver();
   world().remove(object());
+}
+
+// A lion made during the load (a spawner's first frame runs before this) may have been handed to
+// this camera, the one that is about to go; the scene's own follow camera takes it over.
+void ARPGcameraC::handTargetOver() {
+  if (!target) return;
+  for (SceneObject* other : world().findAllWithTag("MainCamera")) {
+    if (other == &object() || other->isDescendantOf(object())) continue;
+    if (auto* follow = other->get<ARPGcameraC>(); follow && !follow->target) follow->target = target;
+  }
 }
 
 bool ARPGcameraC::newSceneHasItsOwnCamera() const {
@@ -60,11 +72,15 @@ void ARPGcameraC::onAfterFrame() {
   const SceneObject* followed = target.get();
   if (!followed || GlobalConditionC::freezeCam || w.time().timeScale == 0) return;
 
+  // While the level's controls are off (paused, or the level over) the view stays where it is.
+  const GameCntroller* level = GameCntroller::ins.get();
+  const bool looks = !level || level->controlsOn();
   const Input& in = w.system<Input>();
-  x += in.axis("Mouse X") * xSpeed * kLookScale;
-  y -= in.axis("Mouse Y") * ySpeed * kLookScale;
-
-  distance -= in.axis("Mouse ScrollWheel") * w.time().deltaTime * zoomRate * std::abs(distance);
+  if (looks) {
+    x += in.axis("Mouse X") * xSpeed * kLookScale;
+    y -= in.axis("Mouse Y") * ySpeed * kLookScale;
+    distance -= in.axis("Mouse ScrollWheel") * w.time().deltaTime * zoomRate * std::abs(distance);
+  }
   if (distance > maxDistance)
     distance = maxDistance;
   else if (distance < minDistance)

@@ -76,6 +76,7 @@ class ARPGcameraC : public Component {
   void shakeWhileFrozen();
   bool turnsTarget(const SceneObject& t) const;
   bool newSceneHasItsOwnCamera() const;
+  void handTargetOver();
 
   int sceneLoadsSeen_ = 0;
   int shakeRun_ = 0;          // a shake ended early by enabling must not end a later one

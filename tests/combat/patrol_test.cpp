@@ -205,5 +205,21 @@ TEST_F(PatrolTest, LongFramesDoNotCarryItPastTheWaypoint) {
   EXPECT_EQ(p.headToPoint.get(), p.waypoints[1].get());
 }
 
+TEST_F(PatrolTest, FirstStrideTowardsANewWaypointGoesItsWay) {
+  // Facing +z with its first waypoint off to the side along +x: the frame that picks the waypoint
+  // turns the animal to it, so the stride of the next frame already heads there.
+  auto& p = patrol(0, {{6, 0, 0}, {0, 0, -6}});
+  int frames = 0;
+  while (p.state != 2 && frames++ < 600) world.step(1 / 60.0f);
+  ASSERT_EQ(p.state, 2);
+  const Vec3 before = p.transform().position();
+  world.step(1 / 60.0f);
+  const Vec3 stride = p.transform().position() - before;
+  const Vec3 point = p.waypoints[0]->transform().position();
+  const Vec3 towards(point.x - before.x, 0, point.z - before.z);
+  ASSERT_GT(glm::length(stride), 0.0f);
+  EXPECT_GT(glm::dot(glm::normalize(Vec3(stride.x, 0, stride.z)), glm::normalize(towards)), 0.99f);
+}
+
 }  // namespace
 }  // namespace mh::test

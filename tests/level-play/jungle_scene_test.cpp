@@ -40,7 +40,7 @@ TEST_F(JungleScene, AFreshStoreStartsTheFirstLevelWithTheLionOnASpawnPoint) {
   EXPECT_NEAR(lion.x, spawn.x, 0.5f);
   EXPECT_NEAR(lion.z, spawn.z, 0.5f);
   EXPECT_NEAR(lion.y, 0.0f, 0.3f);  // standing on the meadow, not falling through it
-  EXPECT_EQ(labelText(world, "HUD/Counter1").value_or("?"), "0 / 3");
+  EXPECT_EQ(labelText(world, "HUD/Counter1").value_or("?"), "0 / 2");
   EXPECT_FALSE(isShown(world, "HUD/Counter2"));
   EXPECT_EQ(world.findAllWithTag("Enemy").size(), 25u);
   // Nothing goes wrong: the only lines are the ad controller's reports of its progress.
@@ -49,10 +49,10 @@ TEST_F(JungleScene, AFreshStoreStartsTheFirstLevelWithTheLionOnASpawnPoint) {
   for (const std::string& line : log.lines()) EXPECT_TRUE(adProgress.count(line)) << line;
 }
 
-TEST_F(JungleScene, KillingThreeDeerCompletesTheFirstLevelAndPays) {
+TEST_F(JungleScene, KillingTwoDeerCompletesTheFirstHuntAndPays) {
   ASSERT_TRUE(world.loadSceneNow("Jungle"));
   stepFrames(world, 2);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     SceneObject* deer = nullptr;
     for (SceneObject* o : world.findAllWithTag("Enemy"))
       if (o->name == "Deer" && !o->removing()) deer = o;

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "game/combat/attack_trigger.h"
 #include "game/combat/registered_peers.h"
+#include "game/combat/spawn_player.h"
 #include "game/events/global_condition.h"
 #include "game/player/arpg_camera.h"
 #include "tests/player/lion_fixture.h"
@@ -366,6 +367,34 @@ TEST_F(CameraTest, AtASceneLoadTheSurvivorGivesWayToTheNewScenesMainCamera) {
   frame();
   EXPECT_EQ(liveFollowCameras(world), 0);
   EXPECT_EQ(findMainCamera(world)->object().name, "Menu Camera");
+}
+
+TEST_F(CameraTest, AfterAReloadTheCameraThatStaysFollowsTheLionASpawnerMade) {
+  // The spawner's first frame runs before the survivor gives way, and hands the new lion to the
+  // survivor; the scene's own camera must end up with it.
+  world.templates().add("templates/lion.json", [](World& w, std::string&) {
+    SceneObject& l = w.create("Lion");
+    l.tag = "Player";
+    l.add<game::StatusC>();
+    return &l;
+  });
+  world.scenes().add("Snow", [](World& w, std::string&) {
+    SceneObject& c = w.create("Main Camera");
+    c.tag = "MainCamera";
+    c.add<Camera>();
+    c.add<ARPGcameraC>();
+    w.create("PlayerSpawn").add<game::SpawnPlayerC>().player = {"templates/lion.json"};
+    return true;
+  });
+  for (int load = 0; load < 2; ++load) {
+    world.loadScene("Snow");
+    frame();
+    frame();
+    SceneObject* spawned = world.findWithTag("Player");
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(liveFollowCameras(world), 1);
+    EXPECT_EQ(world.findWithTag("MainCamera")->get<ARPGcameraC>()->target.get(), spawned) << "load " << load;
+  }
 }
 
 }  // namespace

@@ -74,6 +74,12 @@ TEST(PrefsTool, BadArgumentsExitWithTwoAndChangeNothing) {
       {"set-int", "TotalScore", "2147483648"},
       {"set-int", "TotalScore", ""},
       {"set-float", "Music", "loud"},
+      {"set-float", "Music", "nan"},
+      {"set-float", "Music", "inf"},
+      {"set-float", "Music", "-inf"},
+      {"set-int", "", "3"},
+      {"set-string", "", "x"},
+      {"get", ""},
       {"list", "extra"},
       {"set-float", "Music", "1e39"},
       {"set-string", "Player\nName", "Nala"},
@@ -86,6 +92,7 @@ TEST(PrefsTool, BadArgumentsExitWithTwoAndChangeNothing) {
     EXPECT_FALSE(run.err.empty());
   }
   EXPECT_EQ(runTool(path, {"get", "TotalScore"}).out, "int 5\n");
+  EXPECT_EQ(runTool(path, {"list"}).out.find("Music"), std::string::npos);
 }
 
 // The game may store any text; list keeps each entry on its own line of three fields whatever it holds.

@@ -177,7 +177,9 @@ TEST(RenderSmoke, TheJungleAndItsHudAreOnScreen) {
   EXPECT_GT(inClock, belowClock * 4);
   // The minimap's dark ground fills its square in the top right corner.
   auto mapGround = [](Rgb c) { return c.g > c.r && c.g < 0.45f && c.b < 0.4f; };
-  const auto& map = *world.findPath("HUD")->get<MinimapDisplay>();
+  const auto& map = *world.findPath("HUD/Minimap")->get<MinimapDisplay>();
+  // At the reference size of the HUD (1280 x 720) its sizes are pixels.
+  ASSERT_FLOAT_EQ(map.scaleOn({float(w), float(h)}), 1);
   const int x0 = int(w - map.margin - map.size), y0 = int(map.margin);
   EXPECT_GT(pic.count(x0, y0, x0 + int(map.size), y0 + int(map.size), mapGround), int(map.size * map.size / 3));
 }

@@ -63,6 +63,23 @@ TEST_F(Layout, ReferenceResolutionBlendsWidthAndHeight) {
   EXPECT_FLOAT_EQ(c.scaleFor({1600, 600}), 1);
 }
 
+TEST_F(Layout, FittedInsideTheLayoutTakesTheSmallerRatioWhateverTheShape) {
+  // A 1280 x 720 HUD on the window sizes players use, portrait included: always whole on screen.
+  struct {
+    Vec2 screen;
+    float scale;
+  } cases[] = {{{1280, 720}, 1}, {{800, 600}, 0.625f}, {{1920, 1080}, 1.5f}, {{720, 1280}, 0.5625f},
+               {{2560, 720}, 1}};
+  Canvas c;
+  c.referenceResolution = {1280, 720};
+  c.fitInside = true;
+  for (auto& k : cases) {
+    EXPECT_FLOAT_EQ(c.scaleFor(k.screen), k.scale) << k.screen.x << " x " << k.screen.y;
+    EXPECT_LE(1280 * c.scaleFor(k.screen), k.screen.x);
+    EXPECT_LE(720 * c.scaleFor(k.screen), k.screen.y);
+  }
+}
+
 TEST_F(Layout, ChildrenSitInsideTheirParentAndScaleWithIt) {
   SceneObject& panel = box("panel", root, {100, 100}, {200, 100});
   SceneObject& label = box("label", panel, {10, 10}, {50, 20});

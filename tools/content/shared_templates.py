@@ -1,8 +1,18 @@
 """Templates every hunting map uses: the lion's bite, the animals' and the wolf's bites, the wolf the
-lion's howl calls, and the effects they leave (damage numbers, hit sounds, the howl's call)."""
+lion's howl calls, the bodies the lion and the wolf leave, and the effects they leave (damage numbers, hit
+sounds, the howl's call)."""
 from kit.objects import comp, obj
 
 POPUP = "templates/effects/damage_popup.json"
+LION_BODY = "templates/bodies/lion.json"
+WOLF_BODY = "templates/bodies/wolf.json"
+
+
+def body(name, model, seconds=None):
+    """What a fallen lion or wolf leaves: its model lying down; the wolf's fades after `seconds`."""
+    gone = [comp("DestroyObjectC", duration=seconds)] if seconds else []
+    return obj(name, *gone, children=[obj("Model", comp("ModelRenderer", model=model),
+                                          comp("ClipAnimation", model=model, clip="Dead"))])
 
 
 def sound_effect(name, clip, seconds):
@@ -19,7 +29,8 @@ def bite(name, radius, bullet, extra=()):
 
 def wolf():
     return obj("Wolf",
-               comp("StatusC", characterName="Wolf", maxHealth=160, health=160, totalMaxHealth=160, atk=12),
+               comp("StatusC", characterName="Wolf", maxHealth=160, health=160, totalMaxHealth=160, atk=12,
+                    deathBody=WOLF_BODY),
                comp("CharacterMover", center=[0, 0.7, 0], radius=0.45, height=1.4),
                comp("AIfriendC", mainModel="Model", movingAnimation="Run", idleAnimation="idle",
                     attackAnimation=["Attack1", "Attack2", "Attack1"], continueAttack=3, hurtAnimation="Hurt",
@@ -51,3 +62,5 @@ def build(out):
                    comp("BulletStatusC", damage=14, damageMax=24, variance=10, shooterTag="Player", Popup=POPUP,
                         hitEffect="templates/effects/bite_hit.json")))
     out.write("templates/wolf.json", wolf())
+    out.write(LION_BODY, body("LionBody", "Lion"))
+    out.write(WOLF_BODY, body("WolfBody", "Wolf", 6))

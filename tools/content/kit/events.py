@@ -95,7 +95,8 @@ def opening_event(parent_path, level_number, targets, minutes, seconds, first_ta
     its time, a fade brings the camera back to the lion, and boolean `seen_flag` is set so that the
     next visit skips it. Frozen while it runs: no countdown time is lost; Escape skips it."""
     black, clear = (0, 0, 0, 1), (0, 0, 0, 0)
-    lines = ["Level %d: hunt %s." % (level_number, _count_words(targets)),
+    lines = [("Level %d: hunt %s." % (level_number, _count_words(targets))) if level_number
+             else "Your first hunt: %s." % _count_words(targets),
              "The first %s is over there. You have %s once we are done talking - good hunting!"
              % (targets[0][0], _clock(minutes, seconds))]
     steps = [
@@ -121,14 +122,14 @@ def opening_event(parent_path, level_number, targets, minutes, seconds, first_ta
 def add_openings(levels, table, first_targets, seen_base):
     """Gives every "Level n" object of `levels` its opening event. `table` is the map's level table
     ([(targets, minutes, seconds)]), `first_targets` maps a kind to (scene path, position) of its
-    first animal, `seen_base` + n is level n's seen flag. Index 0 (what a fresh store opens) is
-    played as level 1."""
+    first animal, `seen_base` + n is level n's seen flag. Index 0 (what a fresh store opens) is the
+    first hunt."""
     for index, (level, (targets, minutes, seconds)) in enumerate(zip(levels["children"], table)):
         path, (x, _, z) = first_targets[targets[0][0]]
         # Part of the way out to the animal and above it, so the herd fills the view.
         viewpoint = (round(x * 0.6, 2), 6, round(z * 0.6, 2))
         level.setdefault("children", []).append(
-            opening_event(levels["name"] + "/" + level["name"], max(index, 1), targets, minutes, seconds, path,
+            opening_event(levels["name"] + "/" + level["name"], index, targets, minutes, seconds, path,
                           viewpoint, seen_base + index))
     return levels
 

@@ -6,6 +6,8 @@ from kit.objects import call, comp, obj
 from kit.ui import button, image, label, rect, stretch, touch_button
 
 GC = "GameController"
+# The scale rule of every HUD and panel canvas: laid out for 1280 x 720, fitted inside the screen.
+FIT = {"referenceResolution": [1280, 720], "fitInside": True}
 
 
 def music_source():
@@ -48,27 +50,31 @@ def game_controller(level_count, spawn_points, scene_name, level_save, level_sel
     return obj(GC,
                comp("GameCntroller", canvasSuccess="Panels/SuccessPanel", canvasFail="Panels/FailPanel",
                     canvasPause="Panels/PausePanel", myLevels=["Levels/Level %d" % i for i in range(level_count)],
-                    _MyPlayer="Lion", MapC="HUD", isActiveEnemyBar="HUD/EnemyBar", Uic="HUD/Controls",
+                    _MyPlayer="Lion", MapC="HUD/Minimap", isActiveEnemyBar="HUD/EnemyBar", Uic="HUD/Controls",
                     PlayerPositions=spawn_points, _SuccessScore="Panels/SuccessPanel/Box/Score",
                     _FailScore="Panels/FailPanel/Box/Score", EnemyBar="HUD/EnemyBar/Fill",
                     EnemyName="HUD/EnemyBar/Name", SceneName=scene_name, myLevelSave=level_save,
                     _levelSelection=level_selection),
-               comp("KeyShortcut", key="escape", onKey=[call(GC, "GameCntroller.Pause")]),
+               comp("PauseShortcut"),
                comp("KeyToggle", key="f1", target="Panels/Help"),
+               comp("MinimapOnOffC", minimapCam="HUD/Minimap"),
                comp("FullScreenOption"))
 
 
 def hud():
     dark = (0.05, 0.06, 0.05, 0.65)
+    # Every piece is anchored to the corner or edge it sits at, in units of a 1280 x 720 screen; the
+    # canvases fit that screen inside the real one (FIT), so nothing leaves it or covers another.
     targets = []
     for i in range(3):
-        x = 92 + i * 150
-        targets.append(obj("Icon%d" % (i + 1), rect((0, 0), (0, 0), (x, 14), (48, 48)), comp("Image", hitTest=False),
+        x = 92 + i * 140
+        targets.append(obj("Icon%d" % (i + 1), rect((0, 0), (0, 0), (x, 10), (48, 48)), comp("Image", hitTest=False),
                            active=False))
-        targets.append(label("Counter%d" % (i + 1), "0 / 0", rect((0, 0), (0, 0), (x + 52, 20), (92, 36)), 28,
+        targets.append(label("Counter%d" % (i + 1), "0 / 0", rect((0, 0), (0, 0), (x + 52, 16), (92, 36)), 28,
                              align="Left", active=False))
+        targets.append(label("Name%d" % (i + 1), "", rect((0, 0), (0, 0), (x, 60), (136, 22)), 17, align="Left"))
     controls = obj(
-        "Controls", comp("Canvas", sortOrder=1, referenceResolution=[1280, 720]),
+        "Controls", comp("Canvas", sortOrder=1, **FIT),
         children=[
             obj("Swipe", comp("RectTransform", anchorMin=[0.4, 0.2], anchorMax=[1, 1], pivot=[0.5, 0.5],
                               position=[0, 0], size=[0, 0]),
@@ -89,26 +95,21 @@ def hud():
                 children=[label("Label", "HOWL", stretch(), 22),
                           label("Time", "", rect((0.5, 0), (0.5, 1), (0, -4), (96, 30)), 24, (0.8, 0.9, 1, 1))]),
         ])
-    gauges = obj("Gauges", comp("PlayerHealthBar", HealthBar="HUD/Gauges/Health/Fill",
-                                StaminaBar="HUD/Gauges/Stamina/Fill", _healthNumber="HUD/Gauges/Health/Number",
-                                _StaminaNumber="HUD/Gauges/Stamina/Number",
-                                PlayerMaxHealth=[200, 240, 280], PlayerCurrentHealth=[200, 240, 280],
-                                PlayerStamina=[100, 120, 140], PlayerMaxStamina=[100, 120, 140]),
+    # The gauges' component sits on the lion beside its status (kit/lion.py).
+    gauges = obj("Gauges",
                  children=[
-                     obj("Health", rect((0, 0), (0, 0), (16, 84), (280, 24)), image(dark),
+                     obj("Health", rect((0, 0), (0, 0), (16, 90), (280, 24)), image(dark),
                          children=[obj("Fill", stretch(3), image((0.85, 0.18, 0.14, 1))),
                                    label("Number", "200", stretch(), 20)]),
-                     obj("Stamina", rect((0, 0), (0, 0), (16, 114), (280, 18)), image(dark),
+                     obj("Stamina", rect((0, 0), (0, 0), (16, 120), (280, 18)), image(dark),
                          children=[obj("Fill", stretch(3), image((0.95, 0.8, 0.2, 1))),
                                    label("Number", "100", stretch(), 16)]),
                  ])
-    # The lion's status panel (level, health, mana, experience), drawn in the GUI between the joystick
-    # and the action buttons.
-    status = comp("HealthBarC", maxHpBar="BarFrame", hpBar="BarRed", mpBar="BarBlue", expBar="BarGreen",
-                  player="Lion", maxHpBarPosition=[250, 596], hpBarPosition=[382, 610], mpBarPosition=[382, 633],
-                  expBarPosition=[382, 656], levelPosition=[256, 640], maxHpBarWidth=300, maxHpBarHeigh=100)
-    return obj("HUD", comp("Canvas", referenceResolution=[1280, 720]), comp("MinimapDisplay", follow="Lion"), status,
+    return obj("HUD", comp("Canvas", **FIT),
+               comp("LevelHud", levelText="HUD/Level", balanceText="HUD/Balance",
+                    kindNames=["HUD/Name%d" % i for i in range(1, 4)], missingText="Panels/FailPanel/Box/Missing"),
                children=[
+                   obj("Minimap", comp("MinimapDisplay", follow="Lion")),
                    *targets,
                    # Below the 320 x 50 ad banner along the top edge.
                    label("Time", "03:00", rect((0.5, 0), (0.5, 0), (0, 54), (220, 50)), 42),
@@ -121,6 +122,8 @@ def hud():
                                  label("Name", "", comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 0.55],
                                                         pivot=[0.5, 0.5], position=[0, 0], size=[0, 0]), 18)]),
                    gauges,
+                   label("Level", "", rect((0, 0), (0, 0), (16, 146), (280, 26)), 22, align="Left"),
+                   label("Balance", "", rect((0, 0), (0, 0), (16, 174), (280, 24)), 20, (1, 0.86, 0.3, 1), align="Left"),
                    controls,
                ])
 
@@ -128,33 +131,42 @@ def hud():
 HELP_TEXT = ("Move: W A S D or arrows, left stick, on-screen joystick\n"
              "Turn the camera: hold the right mouse button, right stick, swipe\n"
              "Bite: J or Left Ctrl   Swipe: K or Left Alt   Jump: Space\n"
-             "Run: Left Shift   Howl: Q   Minimap: M   Pause: Escape\n"
+             "Run: Left Shift   Howl: Q   Minimap: M   Pause and resume: Escape or P\n"
              "Full screen: F5   Developer overlay: F12   This help: F1")
 
 
 def panels():
-    def panel(name, title, buttons, score=None):
+    def panel(name, title, buttons, lines=()):
+        """A centred box with its title, `lines` of (name, text, y, size, colour) and its buttons in a
+        row centred along the bottom."""
+        count = len(buttons)
         kids = [obj("Dim", stretch(), image((0, 0, 0, 0.55))),
                 obj("Box", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (520, 340)), image((0.12, 0.2, 0.1, 0.95)),
-                    children=[label("Title", title, rect((0.5, 0), (0.5, 0), (0, 24), (480, 56)), 40,
+                    children=[label("Title", title, rect((0.5, 0), (0.5, 0), (0, 20), (480, 56)), 40,
                                     (1, 0.86, 0.3, 1))]
-                    + ([label("Score", "0", rect((0.5, 0), (0.5, 0), (0, 96), (480, 48)), 34)] if score else [])
-                    + [button(b[0], b[0], rect((0.5, 1), (0.5, 1), (-170 + 170 * i, -28), (150, 64)), calls(b))
+                    + [label(n, t, rect((0.5, 0), (0.5, 0), (0, y), (480, size + 14)), size, colour)
+                       for n, t, y, size, colour in lines]
+                    + [button(b[0], b[0], rect((0.5, 1), (0.5, 1), (170 * (i - (count - 1) / 2), -28), (150, 64)),
+                              calls(b))
                        for i, b in enumerate(buttons)])]
         return obj(name, stretch(), active=False, children=kids)
 
     def calls(b):
         return b[1] if isinstance(b[1], list) else [b[1]]
 
+    white, gold, soft = (1, 1, 1, 1), (1, 0.86, 0.3, 1), (0.85, 0.9, 0.8, 1)
+    balance = [("BalanceCaption", "Balance", 140, 20, soft), ("Score", "0", 166, 34, white)]
     home, restart = ("Home", call(GC, "GameCntroller.BtnHome")), ("Restart", call(GC, "GameCntroller.BtnRestart"))
-    return obj("Panels", comp("Canvas", sortOrder=2, referenceResolution=[1280, 720]), children=[
+    return obj("Panels", comp("Canvas", sortOrder=2, **FIT), children=[
         panel("PausePanel", "Paused", [("Resume", call(GC, "GameCntroller.Resume")), restart, home]),
         # An interstitial goes up over the way from a won level to the level selection.
         panel("SuccessPanel", "Level Complete",
               [("Next", [call(ADS, "AdController.ShowInterstitialAd"), call(GC, "GameCntroller.BtnNext")]),
-               restart, home], True),
-        panel("FailPanel", "Level Failed", [restart, home], True),
-        obj("Help", stretch(), active=False, children=[
-            obj("Box", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (860, 260)), image((0.05, 0.08, 0.05, 0.9)),
+               restart, home],
+              [("Reward", "+300 points", 88, 30, gold)] + balance),
+        panel("FailPanel", "Level Failed", [restart, home], [("Missing", "", 92, 22, white)] + balance),
+        # Below the clock and clear of the minimap and the action buttons; the level waits while it is open.
+        obj("Help", stretch(), comp("HelpPause"), active=False, children=[
+            obj("Box", rect((0.5, 0), (0.5, 0), (0, 140), (820, 250)), image((0.05, 0.08, 0.05, 0.9)),
                 children=[label("Text", HELP_TEXT, stretch(20), 22, align="Left")])]),
     ])

@@ -31,7 +31,8 @@ HATS = [name for name, _ in HAT_PARTS]
 
 def lion(hats):
     return obj("Lion",
-               comp("StatusC", characterName="Lion", maxHealth=200, health=200, totalMaxHealth=200, atk=10),
+               comp("StatusC", characterName="Lion", maxHealth=200, health=200, totalMaxHealth=200, atk=10,
+                    deathBody="templates/bodies/lion.json"),
                comp("Rigidbody", mass=1, freezeRotation=True),
                comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.5, height=1.8),
                comp("MyPlayerControll", RunSpeed=8, WalkSpeed=4, mainModel="Lion/Model", Attack2="Attack2",
@@ -40,6 +41,11 @@ def lion(hats):
                     WolfGenParticales="templates/effects/howl.json",
                     _txtTotalMagic="HUD/Controls/MagicButton/Time", MagicButton="HUD/Controls/MagicButton"),
                comp("AttackTriggerC"),
+               # Beside the status it loads the chosen lion's statistics into and whose health it shows.
+               comp("PlayerHealthBar", HealthBar="HUD/Gauges/Health/Fill", StaminaBar="HUD/Gauges/Stamina/Fill",
+                    _healthNumber="HUD/Gauges/Health/Number", _StaminaNumber="HUD/Gauges/Stamina/Number",
+                    PlayerMaxHealth=[200, 240, 280], PlayerCurrentHealth=[200, 240, 280],
+                    PlayerStamina=[100, 120, 140], PlayerMaxStamina=[100, 120, 140]),
                comp("MinimapMarker", icon="LionIcon", size=1.3),
                tag="Player",
                children=[

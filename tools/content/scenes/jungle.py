@@ -13,8 +13,10 @@ KINDS = [Kind("Deer", 40, False, 20, (1.5, 3.0)), Kind("Zebra", 50, False, 25, (
          Kind("Buffalo", 110, True, 45), Kind("Hyena", 70, True, 40)]
 
 # (targets as (kind, count), minutes, seconds); index 0 is what a fresh store opens, level n sits at n.
+# Index 0 is the first hunt, gentler than level 1 (which the level selection starts at), so a new
+# player does not meet the same level twice in a row.
 LEVELS = [
-    ([("Deer", 3)], 2, 60),
+    ([("Deer", 2)], 2, 60),
     ([("Deer", 3)], 2, 60),
     ([("Zebra", 3)], 2, 60),
     ([("Boar", 3)], 3, 30),
