@@ -32,7 +32,7 @@ float plateau(float p, float a, float b, float c, float d) {
   return (d - p) / (d - c);
 }
 
-enum class Crown { None, Mane, Ridge, Antlers, Horns, Tusks };
+enum class Crown { None, Mane, Ridge, Antlers, Horns, Tusks, LongEars };
 
 struct Proportions {
   std::string name;
@@ -181,6 +181,15 @@ void buildSkeletonAndParts(Builder& b, const Proportions& p) {
       for (float side : {-1.0f, 1.0f})
         b.part(jaw, MeshShape::Cone, {side * p.headSize * 0.22f, p.headSize * 0.12f, p.snout * 0.7f},
                {p.headSize * 0.1f, p.headSize * 0.35f, p.headSize * 0.1f}, accent, {-20, 0, side * 15});
+      break;
+    case Crown::LongEars:
+      // Tall ears laid back a little, in the coat's colour with dark tips.
+      for (float side : {-1.0f, 1.0f}) {
+        b.part(head, MeshShape::Cylinder, {side * p.headSize * 0.2f, p.headSize * 0.85f, -p.headSize * 0.15f},
+               {p.headSize * 0.2f, p.headSize * 1.1f, p.headSize * 0.1f}, coat, {-15, 0, -side * 8});
+        b.part(head, MeshShape::Cone, {side * p.headSize * 0.23f, p.headSize * 1.45f, -p.headSize * 0.24f},
+               {p.headSize * 0.2f, p.headSize * 0.25f, p.headSize * 0.1f}, accent, {-15, 0, -side * 8});
+      }
       break;
     case Crown::None:
       break;
@@ -365,6 +374,8 @@ std::vector<Proportions> allProportions() {
          coatOf("PolarBear", {0.94f, 0.93f, 0.88f, 1}), hoof);
   animal("SnowWolf", 0.55f, 0.07f, {0.36f, 0.45f, 1.0f}, 0.3f, 0.65f, 0.3f, 0.26f, 0.55f, Crown::None,
          coatOf("SnowWolf", {0.86f, 0.88f, 0.92f, 1}), hoof);
+  animal("ArcticHare", 0.22f, 0.045f, {0.26f, 0.3f, 0.46f}, 0.12f, 0.7f, 0.22f, 0.1f, 0.08f, Crown::LongEars,
+         coatOf("ArcticHare", {0.97f, 0.97f, 0.99f, 1}), {0.1f, 0.1f, 0.1f, 1});
   return all;
 }
 

@@ -73,6 +73,73 @@ AudioClip music() {
   return finish("music", b, 0.55f);
 }
 
+// The snow map's tune: eight slow bars at 72 beats a minute over D minor, B flat, F, C and back,
+// a bell-like melody over a wide, soft pad and a low drone, with a faint sleigh shimmer on the
+// off-beats. Wrapped like the jungle's loop.
+AudioClip snowMusic() {
+  constexpr float beat = 60.0f / 72.0f;
+  constexpr float bar = 4 * beat;
+  constexpr std::array<int, 4> roots = {50, 46, 41, 48};  // D, B flat, F, C
+  constexpr std::array<std::array<int, 3>, 4> tones = {{{0, 3, 7}, {0, 4, 7}, {0, 4, 7}, {0, 4, 7}}};
+  // Quarter notes of the melody per bar, as chord-tone indices (3: the octave), -1 a rest.
+  constexpr std::array<std::array<int, 4>, 4> lines = {{{2, 1, 0, -1}, {1, 2, 3, -1}, {0, -1, 1, 2}, {3, 2, 1, 0}}};
+
+  Buffer b(8 * bar);
+  b.setWrap(true);
+  for (int i = 0; i < 8; ++i) {
+    const size_t c = size_t(i % 4);
+    const int root = roots[c];
+    const float t0 = float(i) * bar;
+    const float drone = noteHz(root - 12);
+    b.add(Tone{Wave::Triangle, {drone, drone, 1}, held(0.8f, bar - 0.8f, 1.2f), 0.3f, 0, 0, 500}, t0);
+    for (int tone : tones[c]) {
+      const float hz = noteHz(root + 12 + tone);
+      b.add(Tone{Wave::Saw, {hz, hz, 1}, held(1.2f, bar - 1.2f, 1.6f), 0.035f, 3.5f, 0.005f, 900}, t0);
+    }
+    const auto& line = lines[size_t((i / 4 + i) % 4)];
+    for (int q = 0; q < 4; ++q) {
+      const int n = line[size_t(q)];
+      if (n < 0) continue;
+      const float hz = noteHz(root + 24 + (n < 3 ? tones[c][size_t(n)] : 12));
+      const float at = t0 + float(q) * beat;
+      b.add(Tone{Wave::Sine, {hz, hz, 1}, pluck(1.2f), 0.22f}, at);
+      b.add(Tone{Wave::Sine, {hz * 3, hz * 3, 1}, pluck(0.4f), 0.05f}, at);
+    }
+    for (int e = 1; e < 8; e += 2)
+      b.add(Noise{{0.003f, 0.0f, 1.0f, 0.0f, 0.08f}, 0.035f, 11000, 9000, 6000, uint32_t(300 + i * 8 + e)},
+            t0 + float(e) * beat / 2);
+  }
+  return finish("snowMusic", b, 0.5f);
+}
+
+// Wind over snow: a low, steady rush with gusts that swell and die away at uneven times; wrapped so
+// the eight seconds loop as ambience.
+AudioClip wind() {
+  Buffer b(8.0f);
+  b.setWrap(true);
+  b.add(Noise{held(1.0f, 6.0f, 1.0f), 0.5f, 600, 600, 60, 401}, 0);
+  const std::array<float, 4> gusts = {0.4f, 2.6f, 4.1f, 6.3f};
+  for (size_t i = 0; i < gusts.size(); ++i)
+    b.add(Noise{held(0.9f, 0.4f, 1.3f), 0.45f, 700, 1900 + 300 * float(i), 200, uint32_t(410 + i)}, gusts[i]);
+  return finish("wind", b, 0.5f);
+}
+
+// A polar bear's growl: a deep, rough rumble that rises and falls.
+AudioClip growl() {
+  Buffer b(1.2f);
+  b.add(Tone{Wave::Saw, {62, 78, 0.5f}, held(0.08f, 0.6f, 0.45f), 1.0f, 11.0f, 0.06f, 500}, 0);
+  b.add(Noise{held(0.08f, 0.6f, 0.45f), 0.6f, 900, 400, 60, 421}, 0);
+  return finish("growl", b, 0.85f);
+}
+
+// A snow wolf's snarl: a short, tight, buzzing rasp.
+AudioClip snarl() {
+  Buffer b(0.6f);
+  b.add(Tone{Wave::Square, {190, 140, 0.4f}, held(0.02f, 0.3f, 0.2f), 0.8f, 24.0f, 0.05f, 1400}, 0);
+  b.add(Noise{held(0.02f, 0.3f, 0.2f), 0.5f, 3000, 1200, 300, 431}, 0);
+  return finish("snarl", b, 0.8f);
+}
+
 AudioClip bite() {
   Buffer b(0.3f);
   b.add(Noise{{0.002f, 0.06f, 0.0f, 0.0f, 0.02f}, 0.8f, 6000, 1500, 200, 11}, 0);
@@ -174,7 +241,7 @@ AudioClip fail() {
 
 std::vector<AudioClip> synthesiseGameClips() {
   std::vector<AudioClip> clips;
-  for (auto make : {music, bite, swipe, hit, howl, roar, hurt, jump, click, tick, coin, success, fail})
+  for (auto make : {music, snowMusic, wind, growl, snarl, bite, swipe, hit, howl, roar, hurt, jump, click, tick, coin, success, fail})
     clips.push_back(make());
   return clips;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/math.h"
+#include "engine/render/noise.h"
 #include "engine/render/procedural_textures.h"
 
 namespace mh::art {
@@ -88,6 +89,46 @@ TextureImage portrait(Head head, Color coat, Color mark) {
   return out;
 }
 
+// The snow map's ground: drifts of blue-white snow, wind-swept hollows in a colder shade, and
+// grey rock showing through where the snow lies thin.
+TextureImage snowTerrain(uint32_t seed) {
+  return paint::image([=](float u, float v) {
+    const float drift = tilingNoise(seed, {u * 6, v * 6}, 6, 4);
+    const float rock = tilingNoise(seed + 7, {u * 3, v * 3}, 3, 4);
+    const float grain = tilingNoise(seed + 11, {u * 48, v * 48}, 48, 1);
+    Color c = paint::mix(Color{0.78f, 0.84f, 0.93f, 1}, Color{0.96f, 0.97f, 1.0f, 1}, drift);
+    c = paint::shade(c, 0.96f + 0.08f * grain);
+    if (rock > 0.7f) {
+      const Color stone = paint::shade(Color{0.56f, 0.57f, 0.62f, 1}, 0.85f + 0.3f * grain);
+      c = paint::mix(c, stone, std::min(0.8f, (rock - 0.7f) * 5));
+    }
+    return c;
+  });
+}
+
+// Lake ice: pale blue-green with long white cracks and a faint sheen.
+TextureImage ice(uint32_t seed) {
+  return paint::image([=](float u, float v) {
+    const float depth = tilingNoise(seed, {u * 4, v * 4}, 4, 3);
+    const float crack = std::abs(tilingNoise(seed + 5, {u * 8, v * 8}, 8, 2) - 0.5f);
+    Color c = paint::mix(Color{0.55f, 0.74f, 0.82f, 1}, Color{0.78f, 0.9f, 0.95f, 1}, depth);
+    if (crack < 0.015f) c = paint::mix(c, Color{1, 1, 1, 1}, 0.8f);
+    return c;
+  });
+}
+
+// A falling flake: a soft white dot that fades to its edge.
+TextureImage snowflake() {
+  TextureImage out = paint::image(
+      [](float u, float v) {
+        const float d = std::min(1.0f, glm::length(Vec2(u - 0.5f, v - 0.5f)) * 2);
+        return Color{1, 1, 1, (1 - d) * (1 - d)};
+      },
+      16);
+  out.repeat = false;
+  return out;
+}
+
 }  // namespace
 
 Textures::Set makeGameTextures() {
@@ -123,6 +164,9 @@ Textures::Set makeGameTextures() {
   t.emplace_back("Bark", bark(43));
   t.emplace_back("Leaves", speckled(44, {0.25f, 0.5f, 0.18f, 1}, 0.25f, 16));
   t.emplace_back("Rock", speckled(45, {0.5f, 0.49f, 0.47f, 1}, 0.2f, 8));
+  t.emplace_back("SnowTerrain", snowTerrain(46));
+  t.emplace_back("Ice", ice(47));
+  t.emplace_back("Snowflake", snowflake());
   // Kind portraits: "<Kind>Icon", shown on the HUD's target row and on the minimap.
   const struct {
     const char* name;
@@ -136,6 +180,12 @@ Textures::Set makeGameTextures() {
       {"HyenaIcon", Head::Hyena, {0.72f, 0.6f, 0.42f, 1}, {0.28f, 0.2f, 0.13f, 1}},
       {"LionIcon", Head::Lion, {0.86f, 0.6f, 0.25f, 1}, {0.45f, 0.25f, 0.1f, 1}},
       {"WolfIcon", Head::Wolf, {0.55f, 0.55f, 0.58f, 1}, {0.9f, 0.9f, 0.92f, 1}},
+      {"ReindeerIcon", Head::Deer, {0.5f, 0.42f, 0.36f, 1}, {0.55f, 0.42f, 0.3f, 1}},
+      {"ArcticHareIcon", Head::Hyena, {0.97f, 0.97f, 0.99f, 1}, {0.1f, 0.1f, 0.1f, 1}},
+      {"ArcticFoxIcon", Head::Wolf, {0.95f, 0.96f, 0.98f, 1}, {0.35f, 0.45f, 0.6f, 1}},
+      {"YakIcon", Head::Buffalo, {0.2f, 0.16f, 0.14f, 1}, {0.85f, 0.8f, 0.7f, 1}},
+      {"SnowWolfIcon", Head::Wolf, {0.86f, 0.88f, 0.92f, 1}, {0.3f, 0.32f, 0.38f, 1}},
+      {"PolarBearIcon", Head::Hyena, {0.94f, 0.93f, 0.88f, 1}, {0.12f, 0.1f, 0.09f, 1}},
   };
   for (const auto& k : portraits) t.emplace_back(k.name, portrait(k.head, k.coat, k.mark));
   return t;

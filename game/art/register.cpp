@@ -1,6 +1,7 @@
 #include "game/art/register.h"
 
 #include "engine/audio/clip_library.h"
+#include "engine/core/reflect.h"
 #include "engine/render/textures.h"
 #include "game/art/creature_models.h"
 #include "game/art/game_bindings.h"
@@ -8,6 +9,7 @@
 #include "game/art/game_textures.h"
 #include "game/art/reward_pictures.h"
 #include "game/art/shop_pictures.h"
+#include "game/art/snowfall.h"
 #include "game/art/vegetation_styles.h"
 
 namespace mh::art {
@@ -23,6 +25,7 @@ void registerGameArt() {
   ClipLibrary::addStandardClips(synthesiseGameClips);
   registerVegetationStyles();
   registerGameBindings();
+  TypeRegistry::global().add<Snowfall>("Snowfall");
 }
 
 }  // namespace mh::art

@@ -75,6 +75,9 @@ void GameCntroller::activateLevel() {
 }
 
 void GameCntroller::placePlayer() {
+  // A map whose lion comes from a spawn marker names no lion in the scene; the marker has made it
+  // by now (it comes first in the scene), so take the one tagged "Player".
+  if (!_MyPlayer) _MyPlayer = world().findWithTag("Player");
   SceneObject* player = _MyPlayer.get();
   if (!player) return;
   if (size_t(PlayerPosointIndex) >= PlayerPositions.size()) {

@@ -9,6 +9,7 @@
 #include "game/player/my_player_rotation.h"
 #include "game/player/player_attributes.h"
 #include "game/player/player_health_bar.h"
+#include "game/player/player_hud_link.h"
 #include "game/player/player_melee.h"
 #include "game/player/player_rotation.h"
 
@@ -25,6 +26,7 @@ void registerPlayerTypes() {
   types.add<MyPlayerRotation>("MyPlayerRotation");
   types.add<PlayerAttributes>("PlayerAttributes");
   types.add<PlayerHealthBar>("PlayerHealthBar");
+  types.add<PlayerHudLinkC>("PlayerHudLinkC");
   types.add<PlayerMelee>("PlayerMelee");
   types.add<PlayerRotationC>("PlayerRotationC");
 }

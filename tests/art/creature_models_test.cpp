@@ -29,7 +29,7 @@ class Models : public ::testing::Test {
 };
 
 TEST_F(Models, EveryModelHasItsLookAndEveryClip) {
-  ASSERT_EQ(creatureModelNames().size(), 12u);
+  ASSERT_EQ(creatureModelNames().size(), 13u);
   for (const std::string& name : creatureModelNames()) {
     auto model = ModelRegistry::global().find(name);
     const ModelLook* look = ModelLooks::global().find(name);

@@ -26,6 +26,7 @@ MODULES = [
     "scenes.jungle",
     "scenes.main_menu",
     "scenes.jungle_level_selection",
+    "scenes.snow",
     "scenes.snow_level_selection",
     "scenes.in_app_scene",
     "scenes.game_modes",

@@ -37,6 +37,9 @@ def wolf():
                     attackPrefab="templates/attacks/wolf_bite.json", attackPoint="AttackPoint", detectRange=20,
                     approachDistance=2, speed=7, atk=12),
                comp("MinimapMarker", icon="WolfIcon"),
+               # The lion runs through its own wolves: idling at its side they would otherwise hem
+               # it in, and it cannot push them.
+               comp("IgnorePlayerCollisionC"),
                tag="Ally",
                children=[obj("Model", comp("ModelRenderer", model="Wolf"),
                              comp("ClipAnimation", model="Wolf", clip="idle")),

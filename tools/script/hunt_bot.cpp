@@ -186,14 +186,26 @@ HuntBot::Controls HuntBot::decide() {
       walkFrom_ = me.position();
     } else if (elapsed_ - walkSince_ >= kStuckTime) {
       if (glm::length(flat(me.position() - walkFrom_)) < kStuckProgress) {
+        // A sidestep gets round one trunk; wedged between two (a sidestep made no headway
+        // either), only backing out and turning away frees the lion.
+        if (++stuckInARow_ >= 2) backOffUntil_ = elapsed_ + kBackOffTime;
         sidestepUntil_ = elapsed_ + kSidestepTime;
         sidestepSide_ = -sidestepSide_;
+      } else {
+        stuckInARow_ = 0;
       }
       walkSince_ = elapsed_;
       walkFrom_ = me.position();
     }
-  } else {
+  } else if (elapsed_ >= backOffUntil_) {
     walkSince_ = -1;
+  }
+  if (elapsed_ < backOffUntil_) {
+    c.vertical = -1;
+    c.horizontal = 0;
+    c.turn = sidestepSide_;
+    c.attack = false;
+    return c;
   }
   if (elapsed_ < sidestepUntil_) {
     c.horizontal = sidestepSide_;

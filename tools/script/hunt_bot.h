@@ -5,7 +5,8 @@
 // switched on, since fleeing animals outpace a walk), bites
 // ("Fire1") once it is within the lion's reach and in front of it, and howls ("Howl") whenever the
 // magic button is free. When the lion makes no headway (a tree in the way) it sidesteps
-// ("Horizontal") for a moment. It stops when the level ends, one way or the other, when its time
+// ("Horizontal") for a moment, and when that does not help either (wedged between trunks) it backs
+// out ("Vertical" below zero) while turning away. It stops when the level ends, one way or the other, when its time
 // is up, or after a given number of kills (to leave a level half done), and lets go of everything
 // it held.
 #include <string>
@@ -40,6 +41,7 @@ class HuntBot {
   static constexpr double kStuckTime = 1.5;    // walking this long ...
   static constexpr float kStuckProgress = 0.3f; // ... and covering less than this is being stuck
   static constexpr double kSidestepTime = 0.6;
+  static constexpr double kBackOffTime = 0.9;   // backing out, turning, once sidesteps do not help
   static constexpr float kHowlRange = 12.0f;   // howls only with prey this near
   static constexpr double kBoostEvery = 0.2;   // the boost toggles: wait to see the last tap land
 
@@ -87,6 +89,8 @@ class HuntBot {
   Vec3 walkFrom_{0};
   double walkSince_ = -1;  // < 0: not walking
   double sidestepUntil_ = -1;
+  double backOffUntil_ = -1;
+  int stuckInARow_ = 0;
   float sidestepSide_ = 1;
   Controls held_;
   bool fedAnything_ = false;

@@ -5,10 +5,17 @@ from kit.objects import comp, obj
 
 class Kind:
     """One kind of animal. Grazers (fights=False) wander and flee; fighters turn and bite.
-    `speed` is the grazer's (slow, fast) wandering speed."""
+    `speed` is the grazer's (slow, fast) wandering speed; `way` names a group of patrol points
+    the grazer walks between instead of wandering. A fighter's bite is `bite` (an attack template)
+    with `atk` behind it, struck every `attack_delay` seconds once it has closed in at `chase`
+    units a second on a lion within `detect`; `voices` (attack, hurt) are sound clips it plays
+    from a source of its own."""
 
-    def __init__(self, name, health, fights, exp, speed=(2.0, 4.0)):
+    def __init__(self, name, health, fights, exp, speed=(2.0, 4.0), atk=6, bite="templates/attacks/animal_bite.json",
+                 detect=14, chase=4.5, attack_delay=0.45, voices=None, way=None):
         self.name, self.health, self.fights, self.exp, self.speed = name, health, fights, exp, speed
+        self.atk, self.bite, self.detect, self.chase, self.attack_delay = atk, bite, detect, chase, attack_delay
+        self.voices, self.way = voices, way
 
     @property
     def file(self):
@@ -20,19 +27,23 @@ class Kind:
 
 
 def animal_template(kind):
+    attack_voice, hurt_voice = kind.voices or (None, None)
     brain = (comp("AIsetC", mainModel="Model", movingAnimation="Run", idleAnimation="idle",
-                  attackAnimation="Attack1", hurtAnimation="Hurt", bulletPrefab="templates/attacks/animal_bite.json",
-                  attackPoint="AttackPoint", detectRange=14, lostSight=30, approachDistance=2.2, speed=4.5,
-                  atk=6, attackDelay=0.45)
+                  attackAnimation="Attack1", hurtAnimation="Hurt", bulletPrefab=kind.bite,
+                  attackPoint="AttackPoint", detectRange=kind.detect, lostSight=30, approachDistance=2.2,
+                  speed=kind.chase, atk=kind.atk, attackDelay=kind.attack_delay, attackVoice=attack_voice,
+                  hurtVoice=hurt_voice)
              if kind.fights else
              comp("NPCPatrollingC", mainModel="Model", movingAnimation="Walk", idleAnimation="idle", Walk="Walk",
                   Run="Run", DetectRange=35, minispeed=kind.speed[0], fastspeed=kind.speed[1], idleDuration=2,
-                  moveDuration=3))
+                  moveDuration=3, GetNameWay=kind.way, randomWaypoints=True if kind.way else None))
+    voice = (comp("AudioSource", outputGroup="SFX"),) if kind.voices else ()
     return obj(kind.name,
                comp("StatusC", characterName=kind.name, maxHealth=kind.health, health=kind.health,
-                    totalMaxHealth=kind.health, atk=6, deathBody=kind.body),
+                    totalMaxHealth=kind.health, atk=kind.atk, deathBody=kind.body),
                comp("CharacterMover", center=[0, 0.8, 0], radius=0.5, height=1.6),
                brain,
+               *voice,
                comp("MinimapMarker", icon=kind.name + "Icon"),
                tag="Enemy",
                children=[obj("Model", comp("ModelRenderer", model=kind.name),

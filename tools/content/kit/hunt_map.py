@@ -1,6 +1,9 @@
 """What every hunting map has around its land and animals: the music and UI sound, the camera, the
 level list, the game controller, the HUD and the pause / success / fail panels. The paths the
-pieces name (HUD/..., Panels/..., Levels/..., "Lion", "GameController") are the ones made here."""
+pieces name (HUD/..., Panels/..., Levels/..., "Lion", "GameController") are the ones made here.
+
+A map whose lion is made at its start by a spawn marker passes lion=None: nothing names the lion
+then, and the HUD carries the link that hands the lion its howl button and the minimap its lion."""
 from kit.ads import ADS
 from kit.objects import call, comp, obj
 from kit.ui import button, image, label, rect, stretch, touch_button
@@ -10,8 +13,8 @@ GC = "GameController"
 FIT = {"referenceResolution": [1280, 720], "fitInside": True}
 
 
-def music_source():
-    return obj("Music Source", comp("AudioSource", clip="music", loop=True, playOnEnable=True, outputGroup="Music",
+def music_source(clip="music"):
+    return obj("Music Source", comp("AudioSource", clip=clip, loop=True, playOnEnable=True, outputGroup="Music",
                                     volume=0.7), comp("KeepOneAcrossLoads"))
 
 
@@ -20,8 +23,8 @@ def ui_sound():
     return obj("UI Sound", comp("AudioSource", outputGroup="SFX"), comp("SoundVolumeC"))
 
 
-def main_camera():
-    return obj("Main Camera", comp("Camera", fieldOfView=60, farClip=400), comp("ARPGcameraC", target="Lion"),
+def main_camera(lion="Lion"):
+    return obj("Main Camera", comp("Camera", fieldOfView=60, farClip=400), comp("ARPGcameraC", target=lion),
                tag="MainCamera", pos=(0, 3, -5))
 
 
@@ -44,13 +47,13 @@ def levels(table):
     return obj("Levels", children=out)
 
 
-def game_controller(level_count, spawn_points, scene_name, level_save, level_selection):
+def game_controller(level_count, spawn_points, scene_name, level_save, level_selection, lion="Lion"):
     """The map's controller: `spawn_points` are where the lion may start ({"position", "rotation"}),
     `level_save` the store key of the map's reached level, `level_selection` the scene Home leads to."""
     return obj(GC,
                comp("GameCntroller", canvasSuccess="Panels/SuccessPanel", canvasFail="Panels/FailPanel",
                     canvasPause="Panels/PausePanel", myLevels=["Levels/Level %d" % i for i in range(level_count)],
-                    _MyPlayer="Lion", MapC="HUD/Minimap", isActiveEnemyBar="HUD/EnemyBar", Uic="HUD/Controls",
+                    _MyPlayer=lion, MapC="HUD/Minimap", isActiveEnemyBar="HUD/EnemyBar", Uic="HUD/Controls",
                     PlayerPositions=spawn_points, _SuccessScore="Panels/SuccessPanel/Box/Score",
                     _FailScore="Panels/FailPanel/Box/Score", EnemyBar="HUD/EnemyBar/Fill",
                     EnemyName="HUD/EnemyBar/Name", SceneName=scene_name, myLevelSave=level_save,
@@ -61,11 +64,20 @@ def game_controller(level_count, spawn_points, scene_name, level_save, level_sel
                comp("FullScreenOption"))
 
 
-def hud():
+def hud(lion="Lion", bright=False):
+    """The HUD. On a `bright` map (snow) white text and pale buttons would vanish into the ground
+    and sky, so the target row and the clock sit on dark plates and the buttons are tinted dark."""
     dark = (0.05, 0.06, 0.05, 0.65)
     # Every piece is anchored to the corner or edge it sits at, in units of a 1280 x 720 screen; the
     # canvases fit that screen inside the real one (FIT), so nothing leaves it or covers another.
+    plate = (0.06, 0.1, 0.16, 0.5)
     targets = []
+    if bright:
+        targets.append(obj("TargetPlate", rect((0, 0), (0, 0), (84, 8), (450, 60)), image(plate, hitTest=False)))
+        targets.append(obj("TimePlate", rect((0.5, 0), (0.5, 0), (0, 8), (200, 54)), image(plate, hitTest=False)))
+    pad = (0.08, 0.14, 0.24, 0.42) if bright else (1, 1, 1, 0.28)
+    stick = (0.08, 0.14, 0.24, 0.3) if bright else (1, 1, 1, 0.16)
+    magic = (0.2, 0.38, 0.7, 0.6) if bright else (0.55, 0.75, 1, 0.45)
     for i in range(3):
         x = 92 + i * 140
         targets.append(obj("Icon%d" % (i + 1), rect((0, 0), (0, 0), (x, 10), (48, 48)), comp("Image", hitTest=False),
@@ -79,18 +91,18 @@ def hud():
             obj("Swipe", comp("RectTransform", anchorMin=[0.4, 0.2], anchorMax=[1, 1], pivot=[0.5, 0.5],
                               position=[0, 0], size=[0, 0]),
                 image((1, 1, 1, 0)), comp("SwipeArea")),
-            obj("Joystick", rect((0, 1), (0, 1), (40, -40), (190, 190)), image((1, 1, 1, 0.16)),
+            obj("Joystick", rect((0, 1), (0, 1), (40, -40), (190, 190)), image(stick),
                 comp("VirtualJoystick", radius=75, knob="HUD/Controls/Joystick/Knob"),
                 children=[obj("Knob", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (76, 76)),
                               image((1, 1, 1, 0.4), hitTest=False))]),
             # Inside the controls, so it goes with them while paused and once the level is over.
             button("PauseButton", "II", rect((0, 0), (0, 0), (16, 14), (60, 56)),
                    [call(GC, "GameCntroller.Pause")]),
-            touch_button("Attack1", "BITE", "Fire1", rect((1, 1), (1, 1), (-40, -40), (120, 120)), 26),
-            touch_button("Attack2", "SWIPE", "Fire2", rect((1, 1), (1, 1), (-180, -40), (96, 96))),
-            touch_button("Jump", "JUMP", "Jump", rect((1, 1), (1, 1), (-40, -180), (96, 96))),
-            touch_button("Boost", "RUN", "Boost", rect((1, 1), (1, 1), (-296, -40), (96, 96))),
-            obj("MagicButton", rect((1, 1), (1, 1), (-170, -160), (96, 96)), image((0.55, 0.75, 1, 0.45)),
+            touch_button("Attack1", "BITE", "Fire1", rect((1, 1), (1, 1), (-40, -40), (120, 120)), 26, pad),
+            touch_button("Attack2", "SWIPE", "Fire2", rect((1, 1), (1, 1), (-180, -40), (96, 96)), color=pad),
+            touch_button("Jump", "JUMP", "Jump", rect((1, 1), (1, 1), (-40, -180), (96, 96)), color=pad),
+            touch_button("Boost", "RUN", "Boost", rect((1, 1), (1, 1), (-296, -40), (96, 96)), color=pad),
+            obj("MagicButton", rect((1, 1), (1, 1), (-170, -160), (96, 96)), image(magic),
                 comp("TouchButton", buttonName="Howl"),
                 children=[label("Label", "HOWL", stretch(), 22),
                           label("Time", "", rect((0.5, 0), (0.5, 1), (0, -4), (96, 30)), 24, (0.8, 0.9, 1, 1))]),
@@ -105,11 +117,18 @@ def hud():
                          children=[obj("Fill", stretch(3), image((0.95, 0.8, 0.2, 1))),
                                    label("Number", "100", stretch(), 16)]),
                  ])
+    # A lion made at the scene's start (a spawn marker) cannot be named by the scene: the link hands
+    # it the howl button, its countdown, its gauges and the minimap once it is there.
+    link = () if lion else (comp("PlayerHudLinkC", magicButton="HUD/Controls/MagicButton",
+                                 magicTime="HUD/Controls/MagicButton/Time", minimap="HUD/Minimap",
+                                 healthBar="HUD/Gauges/Health/Fill", staminaBar="HUD/Gauges/Stamina/Fill",
+                                 healthNumber="HUD/Gauges/Health/Number", staminaNumber="HUD/Gauges/Stamina/Number"),)
     return obj("HUD", comp("Canvas", **FIT),
                comp("LevelHud", levelText="HUD/Level", balanceText="HUD/Balance",
                     kindNames=["HUD/Name%d" % i for i in range(1, 4)], missingText="Panels/FailPanel/Box/Missing"),
+               *link,
                children=[
-                   obj("Minimap", comp("MinimapDisplay", follow="Lion")),
+                   obj("Minimap", comp("MinimapDisplay", follow=lion)),
                    *targets,
                    # Below the 320 x 50 ad banner along the top edge.
                    label("Time", "03:00", rect((0.5, 0), (0.5, 0), (0, 54), (220, 50)), 42),

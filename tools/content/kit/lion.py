@@ -1,4 +1,8 @@
-"""The lion the player hunts with, and the hats the shop dresses it in (all but the worn one hidden)."""
+"""The lion the player hunts with, and the hats the shop dresses it in (all but the worn one hidden).
+
+The lion is either written into a map scene (`lion(hats)`, named "Lion" at the root) or made a
+template that a spawn marker copies (`lion(hats, template=True)`): a template's paths start below its
+root and it cannot name the HUD, which the map's HUD link hands it instead."""
 from kit.objects import comp, obj
 
 # The hats, in the one order the shop's hat list and the level's hat display share: both read the
@@ -29,21 +33,23 @@ HAT_PARTS = [
 HATS = [name for name, _ in HAT_PARTS]
 
 
-def lion(hats):
+def lion(hats, template=False):
+    at = "" if template else "Lion/"
+    hud = (lambda path: None) if template else (lambda path: path)
     return obj("Lion",
                comp("StatusC", characterName="Lion", maxHealth=200, health=200, totalMaxHealth=200, atk=10,
                     deathBody="templates/bodies/lion.json"),
                comp("Rigidbody", mass=1, freezeRotation=True),
                comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.5, height=1.8),
-               comp("MyPlayerControll", RunSpeed=8, WalkSpeed=4, mainModel="Lion/Model", Attack2="Attack2",
-                    JumpHeight=4, melee="templates/attacks/lion_bite.json", AttackPoint="Lion/AttackPoint", str=10,
-                    MagicWolf="templates/wolf.json", WolfGenPos="Lion/WolfSpot",
+               comp("MyPlayerControll", RunSpeed=8, WalkSpeed=4, mainModel=at + "Model", Attack2="Attack2",
+                    JumpHeight=4, melee="templates/attacks/lion_bite.json", AttackPoint=at + "AttackPoint", str=10,
+                    MagicWolf="templates/wolf.json", WolfGenPos=at + "WolfSpot",
                     WolfGenParticales="templates/effects/howl.json",
-                    _txtTotalMagic="HUD/Controls/MagicButton/Time", MagicButton="HUD/Controls/MagicButton"),
+                    _txtTotalMagic=hud("HUD/Controls/MagicButton/Time"), MagicButton=hud("HUD/Controls/MagicButton")),
                comp("AttackTriggerC"),
                # Beside the status it loads the chosen lion's statistics into and whose health it shows.
-               comp("PlayerHealthBar", HealthBar="HUD/Gauges/Health/Fill", StaminaBar="HUD/Gauges/Stamina/Fill",
-                    _healthNumber="HUD/Gauges/Health/Number", _StaminaNumber="HUD/Gauges/Stamina/Number",
+               comp("PlayerHealthBar", HealthBar=hud("HUD/Gauges/Health/Fill"), StaminaBar=hud("HUD/Gauges/Stamina/Fill"),
+                    _healthNumber=hud("HUD/Gauges/Health/Number"), _StaminaNumber=hud("HUD/Gauges/Stamina/Number"),
                     PlayerMaxHealth=[200, 240, 280], PlayerCurrentHealth=[200, 240, 280],
                     PlayerStamina=[100, 120, 140], PlayerMaxStamina=[100, 120, 140]),
                comp("MinimapMarker", icon="LionIcon", size=1.3),
@@ -52,7 +58,7 @@ def lion(hats):
                    obj("Model", comp("ModelRenderer", model="Lion"), comp("ClipAnimation", model="Lion", clip="idle"),
                        comp("MyAnimations", idle="idle", Walk="Walk", Run="Run", WalkBack="WalkBack",
                             JumpAnim="JumpAnim", Attack1="Attack1", Howling="Howling"),
-                       comp("ActiveHelemtC", HatsArry=["Lion/Model/" + h for h in HATS]),
+                       comp("ActiveHelemtC", HatsArry=[at + "Model/" + h for h in HATS]),
                        children=hats),
                    obj("AttackPoint", pos=(0, 0.7, 1.3)),
                    obj("WolfSpot", pos=(2.5, 0, -1.5)),

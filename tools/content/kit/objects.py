@@ -24,7 +24,9 @@ def obj(name, *components, tag=None, active=None, pos=None, rot=None, scale=None
 
 
 def comp(type_, **fields):
+    """A component; a field given as None is left out (the component keeps its default)."""
     c = {"type": type_}
+    fields = {k: v for k, v in fields.items() if v is not None}
     if fields:
         c["fields"] = fields
     return c

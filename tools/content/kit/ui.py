@@ -34,7 +34,7 @@ def button(name, caption, layout, calls, color=(0.95, 0.72, 0.2, 1)):
                children=[label("Label", caption, stretch(), 26, (0.12, 0.08, 0.02, 1))])
 
 
-def touch_button(name, caption, input_button, layout, size=22):
+def touch_button(name, caption, input_button, layout, size=22, color=(1, 1, 1, 0.28)):
     """An on-screen button that holds the input button `input_button` while touched."""
-    return obj(name, layout, image((1, 1, 1, 0.28)), comp("TouchButton", buttonName=input_button),
+    return obj(name, layout, image(color), comp("TouchButton", buttonName=input_button),
                children=[label("Label", caption, stretch(), size, (1, 1, 1, 0.9))])
