@@ -22,13 +22,13 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/platform.h"
-#include "engine/scenefile/scene_preparation.h"
 #include "engine/render/dev_overlay.h"
 #include "engine/render/gl_target.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "engine/render/textures.h"
 #include "engine/render/ui_painter.h"
+#include "engine/scenefile/scene_preparation.h"
 #include "engine/ui/ui.h"
 
 namespace mh::app {
@@ -168,12 +168,15 @@ class Game {
 
   void render(float frameSeconds) {
     if (width_ <= 0 || height_ <= 0) return;
+    Textures& textures = world_.system<Textures>();
+    renderer_.textures().sync(textures);
     target_.bind(width_, height_);
     renderer_.drawScene(world_, width_, height_);
-    Textures& textures = world_.system<Textures>();
     painter_.beginFrame();
-    painter_.drawUi(world_.system<Ui>().drawList(), renderer_.textures(), textures);
+    const std::vector<UiDrawItem> ui = world_.system<Ui>().drawList();
+    painter_.drawUi(ui, renderer_.textures(), textures);
     painter_.drawGui(world_.system<Gui>().drawList(), renderer_.textures(), textures);
+    painter_.drawUi(ui, renderer_.textures(), textures, true);
     const Renderer::Stats& s = renderer_.stats();
     overlay_.draw(world_, {frameSeconds, s.items, s.drawn, s.batches});
     painter_.endFrame();
@@ -231,7 +234,6 @@ class Game {
   bool textInput_ = true;  // SDL starts with text input on
 };
 
-
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
@@ -283,8 +285,8 @@ int runWindowed(const Options& options) {
       if (bench) {
         std::sort(times.begin(), times.end());
         std::printf("frames %lld of \"%s\" at %dx%d: median %.2f ms, 90th percentile %.2f ms, max %.2f ms\n",
-                    static_cast<long long>(frames), scene.c_str(), options.windowWidth, options.windowHeight, median(times),
-                    times[size_t(double(times.size() - 1) * 0.9)], times.back());
+                    static_cast<long long>(frames), scene.c_str(), options.windowWidth, options.windowHeight,
+                    median(times), times[size_t(double(times.size() - 1) * 0.9)], times.back());
       }
       return 0;
     }

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/ad_network.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_backend.h"
 #include "engine/core/log.h"
+#include "engine/net/net.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_files.h"
@@ -100,13 +102,20 @@ bool setUpWorld(World& world, const Options& options) {
     return false;
   }
   useContentDirectory(world, content);
+  world.system<Net>().setContentRoot(content);  // the bundled house-ad list and its pictures
+  // Scripted and headless runs see the ad network answer at the same frames every time.
+  if (options.headless) {
+    world.system<Net>().setLockstep(true);
+    world.system<AdNetwork>().setLockstep(true);
+  }
   // The built-in demo of the renderer, in the window and headless alike.
   addRenderDemoScene(world);
   auto prefs = processPrefs(options);
   if (!prefs) return false;
   world.system<Prefs>().use(std::move(prefs));
   // --level N plays level N of the map: each map keeps its level under "<map>Level".
-  if (options.level >= 0) world.system<Prefs>().setInt((options.scene.empty() ? "Jungle" : options.scene) + "Level", options.level);
+  if (options.level >= 0)
+    world.system<Prefs>().setInt((options.scene.empty() ? "Jungle" : options.scene) + "Level", options.level);
 
   // Built-in sounds with the content's WAV files over them; scene files may name any of them.
   Audio& audio = world.system<Audio>();

@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "engine/ads/ad_overlay.h"
 #include "engine/anim/register.h"
 #include "engine/audio/register.h"
 #include "engine/gui/register.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/register.h"
 #include "game/art/register.h"
 
+#include "game/ads/register.h"
 #include "game/combat/register.h"
 #include "game/event_hooks.h"
 #include "game/events/register.h"
@@ -31,6 +33,7 @@ void registerGameTypes() {
   registerRewardsTypes();
   registerShopTypes();
   installEventHooks();
+  registerAdsTypes();
 }
 
 void registerAllTypes() {
@@ -41,6 +44,7 @@ void registerAllTypes() {
   registerMinimapTypes();
   registerPhysicsTypes();
   registerRenderTypes();
+  registerAdNetworkTypes();
   installSceneryColliders();
   registerGameTypes();
 }

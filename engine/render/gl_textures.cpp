@@ -47,4 +47,10 @@ GLuint GlTextures::get(Textures& textures, const std::string& name) {
   return e.id;
 }
 
+void GlTextures::sync(Textures& textures) {
+  if (textures.latestRevision() == synced_) return;
+  synced_ = textures.latestRevision();
+  for (const std::string& name : textures.names()) get(textures, name);
+}
+
 }  // namespace mh

@@ -19,6 +19,10 @@ class GlTextures {
   GlTextures& operator=(const GlTextures&) = delete;
 
   GLuint get(Textures& textures, const std::string& name);
+  // Uploads every texture added or replaced since the last call. Called before anything is drawn:
+  // an upload in the middle of the UI pass, after the scene's draws, comes out garbled on some
+  // drivers (a picture cut to a strip, the GUI's textures after it wrong).
+  void sync(Textures& textures);
   GLuint white() const { return white_; }
 
  private:
@@ -29,6 +33,7 @@ class GlTextures {
   std::map<std::string, Entry, std::less<>> entries_;
   std::set<std::string, std::less<>> missing_;
   GLuint white_ = 0;
+  unsigned long long synced_ = 0;  // the textures' latest revision at the last sync
 };
 
 }  // namespace mh

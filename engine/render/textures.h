@@ -43,6 +43,8 @@ class Textures : public WorldSystem {
   void add(std::string name, TextureImage image);
   const TextureImage* find(std::string_view name) const;
   std::vector<std::string> names() const;
+  // The revision of the texture added or replaced last (0 before any).
+  uint64_t latestRevision() const { return nextRevision_ - 1; }
 
  private:
   std::map<std::string, std::unique_ptr<TextureImage>, std::less<>> textures_;

@@ -185,8 +185,9 @@ void UiPainter::drawPicture(const UiDrawItem& item, GlTextures& gl, Textures& te
   }
 }
 
-void UiPainter::drawUi(const std::vector<UiDrawItem>& items, GlTextures& gl, Textures& textures) {
+void UiPainter::drawUi(const std::vector<UiDrawItem>& items, GlTextures& gl, Textures& textures, bool overGui) {
   for (const UiDrawItem& item : items) {
+    if (item.overGui != overGui) continue;
     list_->PushClipRect(ImVec2(item.clip.min.x, item.clip.min.y), ImVec2(item.clip.max.x, item.clip.max.y), true);
     const int first = list_->VtxBuffer.Size;
     if (item.kind == UiDrawItem::Kind::Picture) drawPicture(item, gl, textures);

@@ -32,7 +32,8 @@ class UiPainter {
   bool handleEvent(const SDL_Event& event, bool overlayOpen);
 
   void beginFrame();
-  void drawUi(const std::vector<UiDrawItem>& items, GlTextures& gl, Textures& textures);
+  // The items of one layer: those under canvases drawn before the GUI, or (overGui) after it.
+  void drawUi(const std::vector<UiDrawItem>& items, GlTextures& gl, Textures& textures, bool overGui = false);
   void drawGui(const std::vector<GuiDrawItem>& items, GlTextures& gl, Textures& textures);
   // Renders everything drawn since beginFrame into the bound frame buffer.
   void endFrame();

@@ -2,7 +2,8 @@
 // The root of a piece of retained UI. Everything below a canvas is laid out on the screen and drawn
 // while the canvas is enabled; switching the component off hides (and stops the touches of) the
 // whole tree without touching the objects' active flags. Canvases draw in sort order, lower first;
-// equal orders keep hierarchy order.
+// equal orders keep hierarchy order. Canvases marked overGui form a second layer, drawn after the
+// immediate-mode GUI; touches reach them first all the same, by sort order.
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -20,6 +21,8 @@ class Canvas : public Component {
   // 0 scales with the width, 1 with the height, in between a blend (geometric, so a screen twice as
   // wide and half as high at 0.5 keeps scale 1).
   float matchWidthOrHeight = 0.5f;
+  // Drawn after the immediate-mode GUI, over everything (a full-screen ad, a system dialog).
+  bool overGui = false;
   // When set, the layout shrinks or grows to fit inside the screen whatever its shape: the scale is
   // the smaller of the width's and the height's ratios (matchWidthOrHeight is not used). A HUD made
   // for a wide screen then stays whole on a narrow or a portrait one.
@@ -38,6 +41,7 @@ class Canvas : public Component {
     d.field("sortOrder", &Canvas::sortOrder)
         .field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("overGui", &Canvas::overGui)
         .field("fitInside", &Canvas::fitInside)
         .field("navigation", &Canvas::navigation);
   }

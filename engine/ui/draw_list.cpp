@@ -16,6 +16,7 @@ std::vector<UiDrawItem> buildDrawList(const UiLayout& layout) {
       item.source = node.object;
       item.rect = node.rect;
       item.clip = node.clip;
+      item.overGui = node.overGui;
       item.turn = node.turn;
       if (const auto* image = dynamic_cast<const Image*>(component.get())) {
         item.color = image->color;

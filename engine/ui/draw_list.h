@@ -21,6 +21,7 @@ struct UiDrawItem {
   enum class Kind { Picture, Text };
   Kind kind = Kind::Picture;
   const SceneObject* source = nullptr;
+  bool overGui = false;  // drawn after the immediate-mode GUI
   ScreenRect rect;
   ScreenRect clip;  // draw only inside this (a scroll view's window)
   UiTurn turn;      // `rect` and what is drawn in it, turned onto the screen

@@ -75,7 +75,7 @@ UiLayout UiLayout::build(const World& world, Vec2 screen) {
   UiLayout layout;
   const ScreenRect full{{0, 0}, screen};
   for (const TopCanvas& top : canvases) {
-    UiNode node{&top.canvas->object(), full, full, Vec2(top.canvas->scaleFor(screen)), {}};
+    UiNode node{&top.canvas->object(), full, full, Vec2(top.canvas->scaleFor(screen)), {}, top.canvas->overGui};
     layout.nodes_.push_back(node);
     layout.visitChildren(top.canvas->object(), node, full);
   }
@@ -117,7 +117,7 @@ void UiLayout::visitChildren(const SceneObject& parent, const UiNode& node, cons
     const float ownTurn = std::atan2(xAxis.y, xAxis.x);
     if (std::abs(ownTurn) > 1e-6f) turn = node.turn.then(ownTurn, pivotPoint);
 
-    UiNode childNode{child, rect, childClip, node.scale * own, turn};
+    UiNode childNode{child, rect, childClip, node.scale * own, turn, node.overGui};
     nodes_.push_back(childNode);
     const ScreenRect inner = enabledComponent<ScrollView>(*child) ? childClip.intersect(rect) : childClip;
     visitChildren(*child, childNode, inner);

@@ -22,6 +22,7 @@ struct UiNode {
   UiTurn turn;      // maps `rect` onto the screen when it or a parent is turned
   // Where a point of `rect` lands on the screen.
   Vec2 toScreen(Vec2 layoutPoint) const { return turn.apply(layoutPoint); }
+  bool overGui = false;  // under a canvas drawn after the immediate-mode GUI
 };
 
 class UiLayout {

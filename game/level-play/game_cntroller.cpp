@@ -1,5 +1,6 @@
 #include "game/level-play/game_cntroller.h"
 
+#include <limits>
 #include <climits>
 
 #include "engine/audio/audio_source.h"
@@ -148,7 +149,12 @@ Sequence GameCntroller::Wait_Success() {
   SetControllFunc(false);
   levelCompleted = true;
   Prefs& prefs = world().system<Prefs>();
-  prefs.set(keys::kTotalScore, saturatingAdd(TotalScore, kSuccessPoints));
+  // Onto the balance as it stands now, not the copy read on the first frame: a rewarded video
+  // watched during the level has paid into it since. Added in one step unless it would overflow.
+  if (prefs.get(keys::kTotalScore) <= std::numeric_limits<int32_t>::max() - kSuccessPoints)
+    prefs.add(keys::kTotalScore, kSuccessPoints);
+  else
+    prefs.set(keys::kTotalScore, std::numeric_limits<int32_t>::max());
   TotalScore = prefs.get(keys::kTotalScore);
   setText(_SuccessScore, std::to_string(TotalScore));
   co_await seconds(2.5f);

@@ -44,14 +44,14 @@ TEST_F(ControllerTest, LevelIndexOutsideTheListStartsTheLastLevel) {
   EXPECT_TRUE(log.contains("level index 10 is outside the 3 levels"));
 }
 
-TEST_F(ControllerTest, SuccessPaysOntoTheFirstFrameCopyAndShowsThePanelLater) {
+TEST_F(ControllerTest, SuccessPaysOntoTheCurrentBalanceAndShowsThePanelLater) {
   prefs.setInt("TotalScore", 500);
   buildMap();
   frames(1);
-  prefs.setInt("TotalScore", 600);  // a reward paid while the level runs
+  prefs.setInt("TotalScore", 600);  // a reward paid while the level runs is kept
   controller->CanLevelUp(true);
-  EXPECT_EQ(prefs.getInt("TotalScore"), 800);
-  EXPECT_EQ(text("HUD/Success/Score"), "800");
+  EXPECT_EQ(prefs.getInt("TotalScore"), 900);
+  EXPECT_EQ(text("HUD/Success/Score"), "900");
   EXPECT_FALSE(world.findPath("HUD/Controls")->get<Canvas>()->isEnabled());
   EXPECT_TRUE(timer->isstopTime);
   seconds(2.4f);

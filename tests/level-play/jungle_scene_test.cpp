@@ -1,7 +1,10 @@
 // The shipped jungle map, loaded from the content directory and played headless for a while.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/log.h"
+#include "engine/net/net.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scenefile/scene_files.h"
 #include "engine/ui/inspect.h"
@@ -19,6 +22,7 @@ class JungleScene : public ::testing::Test {
   void SetUp() override {
     game::registerAllTypes();
     useContentDirectory(world, contentDir());
+    world.system<Net>().setContentRoot(contentDir());  // the house-ad list and pictures
   }
   World world;
 };
@@ -39,7 +43,10 @@ TEST_F(JungleScene, AFreshStoreStartsTheFirstLevelWithTheLionOnASpawnPoint) {
   EXPECT_EQ(labelText(world, "HUD/Counter1").value_or("?"), "0 / 2");
   EXPECT_FALSE(isShown(world, "HUD/Counter2"));
   EXPECT_EQ(world.findAllWithTag("Enemy").size(), 25u);
-  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+  // Nothing goes wrong: the only lines are the ad controller's reports of its progress.
+  const std::set<std::string> adProgress{"Initialization complete.", "Requesting Banner ad.", "Banner ad loaded.",
+                                         "Interstitial ad loaded."};
+  for (const std::string& line : log.lines()) EXPECT_TRUE(adProgress.count(line)) << line;
 }
 
 TEST_F(JungleScene, KillingTwoDeerCompletesTheFirstHuntAndPays) {

@@ -34,7 +34,8 @@ TEST_F(ShopScene, EveryItemHasItsPictureTextureAndAPriceAPlayerCanEarn) {
   LogCapture log;
   ASSERT_TRUE(world.loadSceneNow("InAppScene"));
   world.step(1.0f / 60);
-  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+  // Nothing goes wrong: the only line may be the scene's ad controller reporting its start.
+  for (const std::string& line : log.lines()) EXPECT_EQ(line, "Initialization complete.");
   const Textures& textures = world.system<Textures>();
   for (const auto& o : world.objects()) {
     const Image* image = o->get<Image>();

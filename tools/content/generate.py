@@ -31,6 +31,7 @@ MODULES = [
     "scenes.in_app_scene",
     "scenes.game_modes",
     "scenes.loading",
+    "scenes.consent",
 ]
 
 

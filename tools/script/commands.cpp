@@ -12,6 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui.h"
+#include "tools/script/ad_commands.h"
 #include "tools/script/command.h"
 #include "tools/script/compare.h"
 #include "tools/script/hunt_bot.h"
@@ -422,6 +423,7 @@ const std::map<std::string, Parser>& table() {
       {"button", keyOrButton}, {"axis", axis},    {"call", call},     {"set", setPref},
       {"delete", deletePref}, {"clock", clock},   {"app", app},       {"bot", bot},
       {"expect", parseExpect}, {"print", parsePrint},
+      {"ads", parseAds},      {"net", parseNet},
   };
   return commands;
 }

@@ -4,6 +4,7 @@ pieces name (HUD/..., Panels/..., Levels/..., "Lion", "GameController") are the 
 
 A map whose lion is made at its start by a spawn marker passes lion=None: nothing names the lion
 then, and the HUD carries the link that hands the lion its howl button and the minimap its lion."""
+from kit.ads import ADS
 from kit.objects import call, comp, obj
 from kit.ui import button, image, label, rect, stretch, touch_button
 
@@ -129,10 +130,11 @@ def hud(lion="Lion", bright=False):
                children=[
                    obj("Minimap", comp("MinimapDisplay", follow=lion)),
                    *targets,
-                   label("Time", "03:00", rect((0.5, 0), (0.5, 0), (0, 10), (220, 50)), 42),
-                   obj("Progress", rect((0.5, 0), (0.5, 0), (0, 64), (360, 16)), image(dark),
+                   # Below the 320 x 50 ad banner along the top edge.
+                   label("Time", "03:00", rect((0.5, 0), (0.5, 0), (0, 54), (220, 50)), 42),
+                   obj("Progress", rect((0.5, 0), (0.5, 0), (0, 108), (360, 16)), image(dark),
                        children=[obj("Fill", stretch(3), image((0.35, 0.85, 0.3, 1), fill=0))]),
-                   obj("EnemyBar", rect((0.5, 0), (0.5, 0), (0, 88), (320, 40)), image(dark), active=False,
+                   obj("EnemyBar", rect((0.5, 0), (0.5, 0), (0, 132), (320, 40)), image(dark), active=False,
                        children=[obj("Fill", comp("RectTransform", anchorMin=[0, 0.55], anchorMax=[1, 1],
                                                   pivot=[0.5, 0.5], position=[0, 0], size=[-8, -4]),
                                      image((0.9, 0.2, 0.15, 1))),
@@ -164,16 +166,22 @@ def panels():
                     + [label(n, t, rect((0.5, 0), (0.5, 0), (0, y), (480, size + 14)), size, colour)
                        for n, t, y, size, colour in lines]
                     + [button(b[0], b[0], rect((0.5, 1), (0.5, 1), (170 * (i - (count - 1) / 2), -28), (150, 64)),
-                              [b[1]])
+                              calls(b))
                        for i, b in enumerate(buttons)])]
         return obj(name, stretch(), active=False, children=kids)
+
+    def calls(b):
+        return b[1] if isinstance(b[1], list) else [b[1]]
 
     white, gold, soft = (1, 1, 1, 1), (1, 0.86, 0.3, 1), (0.85, 0.9, 0.8, 1)
     balance = [("BalanceCaption", "Balance", 140, 20, soft), ("Score", "0", 166, 34, white)]
     home, restart = ("Home", call(GC, "GameCntroller.BtnHome")), ("Restart", call(GC, "GameCntroller.BtnRestart"))
     return obj("Panels", comp("Canvas", sortOrder=2, **FIT), children=[
         panel("PausePanel", "Paused", [("Resume", call(GC, "GameCntroller.Resume")), restart, home]),
-        panel("SuccessPanel", "Level Complete", [("Next", call(GC, "GameCntroller.BtnNext")), restart, home],
+        # An interstitial goes up over the way from a won level to the level selection.
+        panel("SuccessPanel", "Level Complete",
+              [("Next", [call(ADS, "AdController.ShowInterstitialAd"), call(GC, "GameCntroller.BtnNext")]),
+               restart, home],
               [("Reward", "+300 points", 88, 30, gold)] + balance),
         panel("FailPanel", "Level Failed", [restart, home], [("Missing", "", 92, 22, white)] + balance),
         # Below the clock and clear of the minimap and the action buttons; the level waits while it is open.

@@ -1,5 +1,6 @@
 """A map's level selection: ten numbered level buttons in a grid, each locked until the map's
 level-index key has reached it, a badge for a completed map, and the way back to the map choice."""
+from kit.ads import ad_objects, watch_video_button
 from kit.menu import GOLD, INK, backdrop, canvas, menu_sounds, title
 from kit.objects import call, comp, obj
 from kit.ui import CLICK, button, image, label, rect
@@ -42,5 +43,7 @@ def write_level_selection(out, scene, heading, map_scene, key, sky, ground, colo
             label("Completed", "Map complete: every level is open", rect((0.5, 1), (0.5, 1), (0, -110), (700, 44)),
                   30, GOLD, active=False),
             button("Back", "Back", rect((0, 0), (0, 0), (20, 20), (150, 60)), back),
+            watch_video_button(rect((1, 0), (1, 0), (-20, 20), (300, 60))),
         ]),
+        *ad_objects(),
     ]})

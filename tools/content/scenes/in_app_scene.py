@@ -1,5 +1,6 @@
 """InAppScene, the cosmetics shop: the lion on a turntable, four categories of items to try on and
 buy with points, and the way on to the mode selection (or back to the main menu)."""
+from kit.ads import ADS, ad_objects
 from kit.lion import HATS, display_lion, hat_objects
 from kit.menu import menu_sounds
 from kit.objects import call, comp, obj
@@ -150,11 +151,9 @@ def panels():
                      [("Confirm", "Buy", [call(SHOP, "PlayerInApp.BuyNowItem")], (0.95, 0.55, 0.15, 1)),
                       ("Cancel", "Not now", close_buy_now, (0.85, 0.82, 0.72, 1))], close_buy_now)
     not_enough = dialog("NotEnough", "Not enough points", "",
-                        [("Video", "Video not available", [], (0.5, 0.5, 0.5, 1)),
+                        [("Video", "Watch video: +100", [call(ADS, "AdController.ShowRewardedAd")] + close_not_enough,
+                          (0.95, 0.72, 0.2, 1)),
                          ("Close", "Close", close_not_enough, (0.85, 0.82, 0.72, 1))], close_not_enough)
-    # Until rewarded videos exist the offer is shown but cannot be taken.
-    video = not_enough["children"][1]["children"][2]
-    next(c for c in video["components"] if c["type"] == "Button")["fields"]["interactable"] = False
     return obj("Panels", comp("Canvas", sortOrder=2, referenceResolution=[1280, 720], navigation=True),
                children=[buy_now, not_enough])
 
@@ -192,6 +191,14 @@ def stage():
     ]
 
 
+def shop_ads():
+    """The scene's ad controller; once an ad closes the balance shows what a rewarded video paid."""
+    ads = ad_objects()
+    controller = ads[0]["components"][0]["fields"]
+    controller["OnAdClosedEvent"] = [call(SHOP, "PlayerInApp.soreupdate")]
+    return ads
+
+
 def build(out):
     panel, records, marks = panel_ui()
     out.write("scenes/InAppScene.json", {"objects": [
@@ -203,4 +210,5 @@ def build(out):
             comp("CancelAction", onCancel=[call(SHOP, "ShopBack.GoBack")]),
             children=top_bar() + [panel]),
         panels(),
+        *shop_ads(),
     ]})

@@ -1,4 +1,5 @@
 """The jungle map: its land, its five kinds of animal in herds, and its levels."""
+from kit.ads import ad_objects
 from kit.animals import Kind, write_kinds
 from kit.events import add_openings, event_ui, shrine, with_event_controls
 from kit.hunt_map import game_controller, hud, levels, main_camera, music_source, panels, ui_sound
@@ -77,4 +78,6 @@ def build(out):
         hud(),
         panels(),
         event_ui(),
+        # The banner along the top edge and the interstitial after a won level.
+        *ad_objects(),
     ]})

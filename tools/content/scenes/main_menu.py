@@ -8,6 +8,7 @@ and children to these objects: "Menu/Rewards/Balance" (the points balance, top r
 and right), and the panel "Menu/DailyLoginPanel" that MainMenu.GiftWindow shows and hides. The module
 also adds the wheel's panel on top of everything, the reward core and the menu's reward controller."""
 from kit import rewards
+from kit.ads import ADS, ad_objects, watch_video_button
 from kit.menu import GOLD, PALE, backdrop, picture, canvas, menu_sounds, modal, slider, text_field
 from kit.objects import call, comp, obj
 from kit.ui import CLICK, button, image, label, rect, stretch
@@ -189,10 +190,15 @@ def build(out):
             profile_badge(),
             main_column(),
             rewards_places(),
+            # Below the balance at the top right, under the panels: points for a rewarded video and the
+            # ad consent form.
+            watch_video_button(rect((1, 0), (1, 0), (-20, 100), (300, 60))),
+            button("AdChoices", "Ad choices", rect((1, 0), (1, 0), (-20, 172), (300, 52)),
+                   [call(ADS, "AdController.LoadConsentScene")], color=(0.75, 0.62, 0.3, 1)),
             rewards.fill_calendar(REWARDS, obj("DailyLoginPanel", stretch(), active=False)),
             rate_panel(),
             settings_panel(),
             rewards.spin_panel(REWARDS),
         ]),
-    ] + rewards.root_objects(REWARDS)})
+    ] + rewards.root_objects(REWARDS) + ad_objects()})
     rewards.build(out)  # the calendar's day cell

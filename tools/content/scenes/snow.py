@@ -4,6 +4,7 @@ levels. Unlike the jungle, the lion is not written into the scene: a spawn marke
 template when the map starts, and the HUD's link hands it the howl button."""
 import math
 
+from kit.ads import ad_objects
 from kit.animals import Kind, write_kinds
 from kit.heightfield import HeightField, fractal, smoothstep
 from kit.hunt_map import game_controller, hud, levels, main_camera, music_source, panels, ui_sound
@@ -170,4 +171,6 @@ def build(out):
                         level_selection="SnowLevelSelection", lion=None),
         hud(lion=None, bright=True),
         panels(),
+        # The banner along the top edge and the interstitial after a won level.
+        *ad_objects(),
     ]})

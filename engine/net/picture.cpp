@@ -1,0 +1,85 @@
+#include "engine/net/picture.h"
+
+#include <climits>
+#include <cstdint>
+
+// A private copy of the decoder (the renderer carries its own for screenshots).
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace mh {
+namespace {
+
+// A PNG's size straight from its header chunk: the decoder refuses to report sizes it would not
+// decode, which would hide why a picture was refused.
+bool pngHeaderSize(std::string_view bytes, int& w, int& h) {
+  static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") return false;
+  auto be32 = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  const uint32_t width = be32(16), height = be32(20);
+  w = width > uint32_t(INT_MAX) ? INT_MAX : int(width);
+  h = height > uint32_t(INT_MAX) ? INT_MAX : int(height);
+  return true;
+}
+
+// Whether every chunk of a PNG fits in the bytes there are. The decoder sizes its buffers from
+// the lengths the chunks declare before it reads them, so a lying length costs it memory.
+bool pngChunksFit(std::string_view bytes) {
+  size_t at = 8;
+  while (at + 12 <= bytes.size()) {
+    uint32_t length = 0;
+    for (size_t i = 0; i < 4; ++i) length = (length << 8) | static_cast<unsigned char>(bytes[at + i]);
+    if (length > bytes.size() - at - 12) return false;
+    if (bytes.substr(at + 4, 4) == "IEND") return true;
+    at += 12 + size_t(length);
+  }
+  return at == bytes.size();
+}
+
+}  // namespace
+
+std::optional<Picture> decodePicture(std::string_view bytes, int maxSide, std::string& error) {
+  if (bytes.empty() || bytes.size() > size_t(INT_MAX)) {
+    error = bytes.empty() ? "picture is empty" : "picture is too large";
+    return std::nullopt;
+  }
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int length = int(bytes.size());
+  int w = 0, h = 0, channels = 0;
+  if (!pngHeaderSize(bytes, w, h) && !stbi_info_from_memory(data, length, &w, &h, &channels)) {
+    error = std::string("picture does not decode: ") + stbi_failure_reason();
+    return std::nullopt;
+  }
+  if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+    error = "picture is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+            std::to_string(maxSide) + " a side";
+    return std::nullopt;
+  }
+  if (bytes.starts_with("\x89PNG") && !pngChunksFit(bytes)) {
+    error = "picture does not decode: a chunk runs past the end of the file";
+    return std::nullopt;
+  }
+  stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
+  if (!pixels) {
+    error = std::string("picture does not decode: ") + stbi_failure_reason();
+    return std::nullopt;
+  }
+  Picture picture{w, h, std::vector<uint8_t>(pixels, pixels + size_t(w) * size_t(h) * 4)};
+  stbi_image_free(pixels);
+  return picture;
+}
+
+}  // namespace mh

@@ -1,0 +1,15 @@
+#pragma once
+// Decoding downloaded pictures (PNG, JPEG). The header's size is checked before a single pixel is
+// decoded, so a small file claiming to be 30000 x 30000 costs nothing; anything that does not
+// decode is an error with the decoder's reason, never a crash.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/net/http_request.h"
+
+namespace mh {
+
+std::optional<Picture> decodePicture(std::string_view bytes, int maxSide, std::string& error);
+
+}  // namespace mh

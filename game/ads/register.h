@@ -1,0 +1,7 @@
+#pragma once
+
+namespace mh::game {
+
+void registerAdsTypes();
+
+}  // namespace mh::game

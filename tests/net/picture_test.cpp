@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "engine/net/picture.h"
+#include "tests/support/loopback_server.h"
+
+namespace mh {
+namespace {
+
+TEST(Picture, DimensionCapIsCheckedBeforeDecoding) {
+  std::string error;
+  EXPECT_TRUE(decodePicture(test::makePng(16, 16), 16, error));
+  EXPECT_FALSE(decodePicture(test::makePng(17, 1), 16, error));
+  EXPECT_NE(error.find("17 x 1"), std::string::npos) << error;
+  EXPECT_FALSE(decodePicture(test::pngHeaderClaiming(30000, 30000), 4096, error));
+  EXPECT_NE(error.find("30000 x 30000"), std::string::npos) << error;
+  EXPECT_FALSE(decodePicture(test::pngHeaderClaiming(0, 10), 4096, error));
+}
+
+TEST(Picture, TruncatedAndForeignBytesAreErrors) {
+  const std::string png = test::makePng(32, 32);
+  std::string error;
+  for (const std::string& bytes : {std::string(), png.substr(0, png.size() / 2), std::string("GIF89a......"),
+                                   std::string("\xff\xd8\xff\xe0 not a jpeg")}) {
+    error.clear();
+    EXPECT_FALSE(decodePicture(bytes, 4096, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(Picture, AChunkThatClaimsMoreBytesThanThereAreIsRefusedBeforeDecoding) {
+  std::string png = test::makePng(4, 4);
+  const size_t idat = png.find("IDAT") - 4;  // the chunk's length sits before its type
+  for (int i = 0; i < 4; ++i) png[idat + i] = char(i == 0 ? 0x40 : 0);
+  std::string error;
+  EXPECT_FALSE(decodePicture(png, 4096, error));
+  EXPECT_NE(error.find("runs past the end"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace mh
