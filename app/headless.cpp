@@ -43,13 +43,13 @@ int runReplay(const Options& options) {
   if (options.content.empty()) replayOptions.content = replay->header.content;
   // The world set-up opens a store file; give it a throwaway one, since the replay plays on a copy
   // of the recorded store in memory and must never touch the player's own.
-  const auto scratch =
-      std::filesystem::temp_directory_path() / ("maneholt-replay-" + std::to_string(::getpid()));
+  const auto scratch = std::filesystem::temp_directory_path() / ("maneholt-replay-" + std::to_string(::getpid()));
   replayOptions.prefs = (scratch / "prefs.db").string();
   int code = 1;
   {
     World world;
-    if (setUpWorld(world, replayOptions)) code = script::playReplay(world, *replay, options.replay, std::cout, std::cerr);
+    if (setUpWorld(world, replayOptions))
+      code = script::playReplay(world, *replay, options.replay, std::cout, std::cerr);
   }
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);

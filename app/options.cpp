@@ -77,7 +77,6 @@ std::string usage() {
          "Exit status: 0 on success, 1 when the run failed, 2 on a wrong command line.\n";
 }
 
-
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
   Options o;
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -90,22 +89,54 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       }
 
   std::map<std::string, std::function<bool(const std::string&)>> withValue = {
-      {"--scene", [&](const std::string& v) { o.scene = v; return !v.empty(); }},
+      {"--scene",
+       [&](const std::string& v) {
+         o.scene = v;
+         return !v.empty();
+       }},
       {"--level", [&](const std::string& v) { return parseNumber(v, o.level) && o.level >= 0; }},
       {"--frames", [&](const std::string& v) { return parseNumber(v, o.frames) && o.frames >= 0; }},
       {"--dt", [&](const std::string& v) { return parseNumber(v, o.dt) && o.dt > 0 && o.dt <= 1; }},
       {"--seed", [&](const std::string& v) { return parseNumber(v, o.seed); }},
-      {"--prefs", [&](const std::string& v) { o.prefs = v; return !v.empty(); }},
-      {"--content", [&](const std::string& v) { o.content = v; return !v.empty(); }},
-      {"--log", [&](const std::string& v) { o.log = v; return !v.empty(); }},
-      {"--script", [&](const std::string& v) { o.script = v; return !v.empty(); }},
-      {"--record", [&](const std::string& v) { o.record = v; return !v.empty(); }},
-      {"--replay", [&](const std::string& v) { o.replay = v; return !v.empty(); }},
-      {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+      {"--prefs",
+       [&](const std::string& v) {
+         o.prefs = v;
+         return !v.empty();
+       }},
+      {"--content",
+       [&](const std::string& v) {
+         o.content = v;
+         return !v.empty();
+       }},
+      {"--log",
+       [&](const std::string& v) {
+         o.log = v;
+         return !v.empty();
+       }},
+      {"--script",
+       [&](const std::string& v) {
+         o.script = v;
+         return !v.empty();
+       }},
+      {"--record",
+       [&](const std::string& v) {
+         o.record = v;
+         return !v.empty();
+       }},
+      {"--replay",
+       [&](const std::string& v) {
+         o.replay = v;
+         return !v.empty();
+       }},
+      {"--screenshot",
+       [&](const std::string& v) {
+         o.screenshot = v;
+         return !v.empty();
+       }},
       {"--window", [&](const std::string& v) { return parseWindowSize(v, o.windowWidth, o.windowHeight); }},
       {"--bench-frames", [&](const std::string& v) { return parseNumber(v, o.benchFrames) && o.benchFrames > 0; }},
   };
-  std::map<std::string, bool*> flags = {{"--help", &o.help}, {"-h", &o.help}, {"--version", &o.version},
+  std::map<std::string, bool*> flags = {{"--help", &o.help},         {"-h", &o.help},       {"--version", &o.version},
                                         {"--headless", &o.headless}, {"--quiet", &o.quiet}, {"--dev", &o.dev}};
 
   for (; i < args.size(); ++i) {

@@ -94,7 +94,10 @@ bool openWindow(Window& w, bool vsync, int width, int height) {
 class Game {
  public:
   Game(Window& w, World& world)
-      : w_(w), world_(world), painter_(w.window, w.context), input_(world.system<Input>()),
+      : w_(w),
+        world_(world),
+        painter_(w.window, w.context),
+        input_(world.system<Input>()),
         developerByOption_(world.system<Platform>().developerOptions()) {
     int width = 0, height = 0;
     SDL_GetWindowSize(w.window, &width, &height);
@@ -121,8 +124,10 @@ class Game {
         overlay_.toggle();
         // The overlay is a developer's view: while it is open the developer options are on too.
         Platform& platform = world_.system<Platform>();
-        if (overlay_.visible()) platform.setDeveloperOptions(true);
-        else platform.setDeveloperOptions(developerByOption_);
+        if (overlay_.visible())
+          platform.setDeveloperOptions(true);
+        else
+          platform.setDeveloperOptions(developerByOption_);
         continue;
       }
       if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F5)

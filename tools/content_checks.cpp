@@ -66,8 +66,8 @@ void checkGauges(const SceneObject& o, const game::PlayerHealthBar& bar, Faults&
   const size_t lions = bar.PlayerMaxHealth.size();
   for (const auto& [field, list] : lists)
     if (list->empty() || list->size() != lions)
-      faults.add(o, std::string("PlayerHealthBar.") + field + " needs one entry per lion (" +
-                        std::to_string(lions) + "), holds " + std::to_string(list->size()));
+      faults.add(o, std::string("PlayerHealthBar.") + field + " needs one entry per lion (" + std::to_string(lions) +
+                        "), holds " + std::to_string(list->size()));
 }
 
 // The hunted animals, the lion and the wolf leave a body; without one the death is logged as a

@@ -7,8 +7,8 @@
 namespace mh::tools {
 
 int runValidateTool(const ToolArgs& args) {
-  const std::filesystem::path contentDir = args.contentDir.empty() ? builtInContentDir()
-                                                                     : std::filesystem::path(args.contentDir);
+  const std::filesystem::path contentDir =
+      args.contentDir.empty() ? builtInContentDir() : std::filesystem::path(args.contentDir);
   return validateContent(contentDir, args.args, std::cout, std::cerr, contentFaults);
 }
 

@@ -79,7 +79,8 @@ int validateContent(const fs::path& contentDir, const std::vector<std::string>& 
     std::vector<std::string> faults;
     if (ok && checks) faults = checks(build.objects());
     build.discard();
-    if (!ok) faults.push_back(error);
+    if (!ok)
+      faults.push_back(error);
     else
       for (std::string& f : faults) f = label + ": " + f;
     for (const std::string& f : faults) err << "maneholt validate: " << f << "\n";

@@ -28,8 +28,10 @@ std::string plainScene() {
       s += i ? "," : "";
       s += "{\"name\": \"O" + std::to_string(i) + "\", \"tag\": \"Enemy\", \"position\": [" + std::to_string(i) +
            ", 0, 1], \"rotation\": [0, 90, 0], \"components\": [{\"type\": \"Label\", \"fields\": {\"text\": \"o\"}}, "
-           "{\"type\": \"Everything\", \"fields\": {\"count\": 3, \"speed\": 2.5, \"tint\": \"#ff8000\", \"side\": \"Enemy\", "
-           "\"target\": \"" + prev + "\", \"label\": \"" + prev + "\", \"points\": [{\"position\": [1, 2, 3], \"delay\": 1}]}}]}";
+           "{\"type\": \"Everything\", \"fields\": {\"count\": 3, \"speed\": 2.5, \"tint\": \"#ff8000\", \"side\": "
+           "\"Enemy\", "
+           "\"target\": \"" +
+           prev + "\", \"label\": \"" + prev + "\", \"points\": [{\"position\": [1, 2, 3], \"delay\": 1}]}}]}";
     }
     s += "]}";
   }
@@ -42,8 +44,8 @@ std::string templateScene() {
   for (int i = 0; i < 1667; ++i) {
     s += i ? ",\n" : "\n";
     s += "{\"template\": \"templates/deer.json\", \"name\": \"D" + std::to_string(i) + "\", \"position\": [" +
-         std::to_string(i) + ", 0, 0], \"components\": [{\"type\": \"Everything\", \"fields\": {\"count\": " +
-         std::to_string(i) + "}}]}";
+         std::to_string(i) +
+         ", 0, 0], \"components\": [{\"type\": \"Everything\", \"fields\": {\"count\": " + std::to_string(i) + "}}]}";
   }
   return s + "\n]}";
 }

@@ -32,8 +32,8 @@ class Animator : public Component, public PoseSource {
 
   std::string_view currentState() const;  // the state playing or being faded into
   bool isInState(std::string_view stateName) const { return currentState() == stateName; }
-  float normalizedTime() const;           // of the current state
-  bool inTransition() const;              // a cross-fade is still under way
+  float normalizedTime() const;  // of the current state
+  bool inTransition() const;     // a cross-fade is still under way
 
   const Pose& pose() override;
   void onFirstFrame() override;

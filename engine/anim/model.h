@@ -6,8 +6,8 @@
 //   Model dog{"Dog"};
 //   int spine = dog.skeleton.addBone("Spine");
 //   dog.skeleton.addBone("Head", "Spine", {{0, 0.4f, 0.8f}});
-//   dog.addClip("Walk", 1.0f).animate(spine, [](float t) { return BoneTransform{{}, angleAxis(5 * std::sin(t * 6.28f), kRight)}; });
-//   ModelRegistry::global().add(std::move(dog));
+//   dog.addClip("Walk", 1.0f).animate(spine, [](float t) { return BoneTransform{{}, angleAxis(5 * std::sin(t * 6.28f),
+//   kRight)}; }); ModelRegistry::global().add(std::move(dog));
 #include <map>
 #include <memory>
 #include <string>
@@ -43,7 +43,7 @@ struct AnimatorTransition {
   std::string to;
   std::vector<AnimatorCondition> conditions;  // all must hold
   float fade = 0.25f;                         // seconds of cross-fade
-  float exitTime = -1;  // when >= 0, also waits until `from` reaches this normalised time
+  float exitTime = -1;                        // when >= 0, also waits until `from` reaches this normalised time
 };
 
 struct AnimatorGraph {

@@ -29,7 +29,9 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
   }
 }
 
-void Audio::setClips(std::shared_ptr<const ClipLibrary> clips) { clips_ = clips ? std::move(clips) : ClipLibrary::standard(); }
+void Audio::setClips(std::shared_ptr<const ClipLibrary> clips) {
+  clips_ = clips ? std::move(clips) : ClipLibrary::standard();
+}
 
 std::vector<std::string> Audio::loadSounds(const std::filesystem::path& directory) {
   auto library = std::make_shared<ClipLibrary>(*ClipLibrary::standard());
@@ -60,8 +62,8 @@ float Audio::gainOf(const AudioSource& source, float scale) const {
 }
 
 void Audio::start(AudioSource& source, LazyClipPtr clip, bool loop, bool main, float scale) {
-  const Voice v{nextId_++, &source, std::move(clip), loop, main, scale, world_.time().unscaledTime,
-                gainOf(source, scale)};
+  const Voice v{
+      nextId_++, &source, std::move(clip), loop, main, scale, world_.time().unscaledTime, gainOf(source, scale)};
   source.everPlayed_ = true;
   backend_->start({v.id, v.clip, v.loop, v.gain, groupOf(source), v.started});
   voices_.push_back(v);

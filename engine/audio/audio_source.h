@@ -37,9 +37,7 @@ class AudioSource : public Component {
         .field("loop", &AudioSource::loop)
         .field("playOnEnable", &AudioSource::playOnEnable)
         .field("outputGroup", &AudioSource::outputGroup);
-    d.op("play", &AudioSource::play)
-        .op("stop", &AudioSource::stop)
-        .op("playOneShot", &AudioSource::playOneShotNamed);
+    d.op("play", &AudioSource::play).op("stop", &AudioSource::stop).op("playOneShot", &AudioSource::playOneShotNamed);
   }
 
  private:

@@ -25,8 +25,7 @@ std::shared_ptr<const ClipLibrary> ClipLibrary::standard() {
   if (s.made < s.makers.size()) {
     // A new library, so worlds holding the old one keep exactly what they started with.
     auto grown = std::make_shared<ClipLibrary>(*s.library);
-    for (; s.made < s.makers.size(); ++s.made)
-      s.makers[s.made](*grown);
+    for (; s.made < s.makers.size(); ++s.made) s.makers[s.made](*grown);
     s.library = std::move(grown);
   }
   return s.library;
@@ -40,11 +39,14 @@ void ClipLibrary::addStandardClips(ClipMaker make) {
 
 void ClipLibrary::addStandardRecipes(std::vector<ClipRecipe> recipes) {
   standardClips().makers.push_back([recipes = std::move(recipes)](ClipLibrary& library) {
-    for (const ClipRecipe& r : recipes) library.add(std::make_shared<const LazyClip>(r.name, r.frames, r.channels, r.make));
+    for (const ClipRecipe& r : recipes)
+      library.add(std::make_shared<const LazyClip>(r.name, r.frames, r.channels, r.make));
   });
 }
 
-void ClipLibrary::add(AudioClip clip) { add(std::make_shared<const LazyClip>(std::make_shared<const AudioClip>(std::move(clip)))); }
+void ClipLibrary::add(AudioClip clip) {
+  add(std::make_shared<const LazyClip>(std::make_shared<const AudioClip>(std::move(clip))));
+}
 
 void ClipLibrary::add(LazyClipPtr clip) {
   std::string name = clip->name();

@@ -3,8 +3,8 @@
 namespace mh {
 
 void NullAudioBackend::start(const VoiceStart& voice) {
-  played_.push_back({voice.id, voice.clip ? voice.clip->name() : std::string(), voice.gain, voice.group, voice.time,
-                     voice.loop});
+  played_.push_back(
+      {voice.id, voice.clip ? voice.clip->name() : std::string(), voice.gain, voice.group, voice.time, voice.loop});
   live_[voice.id] = voice.gain;
 }
 

@@ -69,7 +69,8 @@ void Buffer::add(const Tone& tone, float start) {
   for (size_t i = 0; i < count; ++i) {
     const float t = float(i) / kRate;
     float hz = tone.pitch.at(t);
-    if (tone.vibratoDepth > 0) hz *= 1 + tone.vibratoDepth * std::sin(2 * std::numbers::pi_v<float> * tone.vibratoHz * t);
+    if (tone.vibratoDepth > 0)
+      hz *= 1 + tone.vibratoDepth * std::sin(2 * std::numbers::pi_v<float> * tone.vibratoHz * t);
     phase += double(hz) / kRate;
     filtered += alpha * (oscillator(tone.wave, phase) - filtered);
     put(first + i, filtered * tone.envelope.at(t) * tone.gain);

@@ -26,15 +26,15 @@ class Component : public Tracked {
   bool hasStarted() const { return started_; }
 
   // Hooks, in the order the world calls them.
-  virtual void onCreated() {}        // once, when the object is first active
-  virtual void onEnabled() {}        // after creation and whenever it is enabled again
-  virtual void onFirstFrame() {}     // once, at the start of the first frame it is active and enabled
-  virtual void onPhysicsStep() {}    // every fixed 0.02 s step of scaled time
-  virtual void onFrame() {}          // every frame
-  virtual void onAfterFrame() {}     // every frame, after timed sequences resumed
-  virtual void onGui() {}            // every frame, in the immediate-mode GUI pass
+  virtual void onCreated() {}      // once, when the object is first active
+  virtual void onEnabled() {}      // after creation and whenever it is enabled again
+  virtual void onFirstFrame() {}   // once, at the start of the first frame it is active and enabled
+  virtual void onPhysicsStep() {}  // every fixed 0.02 s step of scaled time
+  virtual void onFrame() {}        // every frame
+  virtual void onAfterFrame() {}   // every frame, after timed sequences resumed
+  virtual void onGui() {}          // every frame, in the immediate-mode GUI pass
   virtual void onDisabled() {}
-  virtual void onRemoved() {}        // when the object (or the component) goes away, if created
+  virtual void onRemoved() {}  // when the object (or the component) goes away, if created
   virtual void onTriggerEntered(const Contact&) {}
   virtual void onTriggerLeft(const Contact&) {}
   virtual void onCollisionEntered(const Contact&) {}

@@ -8,11 +8,11 @@ class SceneObject;
 class Component;
 
 struct Contact {
-  SceneObject* other = nullptr;         // the object on the other side
-  Component* otherCollider = nullptr;   // its collider
-  Component* ownCollider = nullptr;     // the collider of the receiving object that was touched
-  Vec3 point{0};                        // a contact point in world space (collisions)
-  Vec3 normal{0};                       // pointing from the other collider towards this one
+  SceneObject* other = nullptr;        // the object on the other side
+  Component* otherCollider = nullptr;  // its collider
+  Component* ownCollider = nullptr;    // the collider of the receiving object that was touched
+  Vec3 point{0};                       // a contact point in world space (collisions)
+  Vec3 normal{0};                      // pointing from the other collider towards this one
 };
 
 }  // namespace mh

@@ -48,20 +48,21 @@ std::string outOfRange(const Value& v, double lo, double hi) {
   if (auto* v4 = v.as<Vec4>()) return parts(&v4->x, 4);
   if (auto* list = v.as<Value::List>())
     for (size_t i = 0; i < list->size(); ++i)
-      if (std::string why = outOfRange((*list)[i], lo, hi); !why.empty()) return "item " + std::to_string(i) + ": " + why;
+      if (std::string why = outOfRange((*list)[i], lo, hi); !why.empty())
+        return "item " + std::to_string(i) + ": " + why;
   return {};
 }
 
 const FieldType* simpleType(FieldType::Kind kind) {
   static const FieldType types[] = {
-      {FieldType::Kind::Bool, {}, {}, nullptr, nullptr},     {FieldType::Kind::Int, {}, {}, nullptr, nullptr},
-      {FieldType::Kind::Float, {}, {}, nullptr, nullptr},    {FieldType::Kind::String, {}, {}, nullptr, nullptr},
-      {FieldType::Kind::Vec2, {}, {}, nullptr, nullptr},     {FieldType::Kind::Vec3, {}, {}, nullptr, nullptr},
-      {FieldType::Kind::Vec4, {}, {}, nullptr, nullptr},     {FieldType::Kind::Color, {}, {}, nullptr, nullptr},
-      {FieldType::Kind::Enum, {}, {}, nullptr, nullptr},     {FieldType::Kind::Object, {}, {}, nullptr, nullptr},
+      {FieldType::Kind::Bool, {}, {}, nullptr, nullptr},      {FieldType::Kind::Int, {}, {}, nullptr, nullptr},
+      {FieldType::Kind::Float, {}, {}, nullptr, nullptr},     {FieldType::Kind::String, {}, {}, nullptr, nullptr},
+      {FieldType::Kind::Vec2, {}, {}, nullptr, nullptr},      {FieldType::Kind::Vec3, {}, {}, nullptr, nullptr},
+      {FieldType::Kind::Vec4, {}, {}, nullptr, nullptr},      {FieldType::Kind::Color, {}, {}, nullptr, nullptr},
+      {FieldType::Kind::Enum, {}, {}, nullptr, nullptr},      {FieldType::Kind::Object, {}, {}, nullptr, nullptr},
       {FieldType::Kind::Component, {}, {}, nullptr, nullptr}, {FieldType::Kind::Template, {}, {}, nullptr, nullptr},
-      {FieldType::Kind::Asset, {}, {}, nullptr, nullptr},    {FieldType::Kind::List, {}, {}, nullptr, nullptr},
-      {FieldType::Kind::Record, {}, {}, nullptr, nullptr},   {FieldType::Kind::Bindings, {}, {}, nullptr, nullptr},
+      {FieldType::Kind::Asset, {}, {}, nullptr, nullptr},     {FieldType::Kind::List, {}, {}, nullptr, nullptr},
+      {FieldType::Kind::Record, {}, {}, nullptr, nullptr},    {FieldType::Kind::Bindings, {}, {}, nullptr, nullptr},
   };
   return &types[int(kind)];
 }

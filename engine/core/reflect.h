@@ -39,7 +39,14 @@ struct RecordInfo;
 // The declared type of a field; scene files convert their JSON against it.
 struct FieldType {
   enum class Kind {
-    Bool, Int, Float, String, Vec2, Vec3, Vec4, Color,
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Vec4,
+    Color,
     Enum,       // Value: Int; files may also give the name
     Object,     // Value: Object (a scene object)
     Component,  // Value: Object; the field takes that object's first component of `refType`
@@ -92,10 +99,10 @@ struct TypeInfo : RecordInfo {
 // Specialise with MH_ENUM_NAMES(Enum, "First", "Second", ...) next to the enum.
 template <class E>
 struct EnumNames;
-#define MH_ENUM_NAMES(E, ...)                                                    \
-  template <>                                                                    \
-  struct mh::EnumNames<E> {                                                      \
-    static std::vector<std::string> names() { return {__VA_ARGS__}; }            \
+#define MH_ENUM_NAMES(E, ...)                                         \
+  template <>                                                         \
+  struct mh::EnumNames<E> {                                           \
+    static std::vector<std::string> names() { return {__VA_ARGS__}; } \
   }
 
 // ---- Field traits: how a C++ member type maps onto a FieldType and Value ----------------------
@@ -141,17 +148,17 @@ struct SimpleTraits {
 
 // Type names a type and KindName an enumerator: neither can be parenthesised.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define MH_SIMPLE_FIELD(Type, KindName, Getter, Label)                                        \
-  template <>                                                                                 \
-  struct FieldTraits<Type> {                                                                  \
+#define MH_SIMPLE_FIELD(Type, KindName, Getter, Label)                                       \
+  template <>                                                                                \
+  struct FieldTraits<Type> {                                                                 \
     static const FieldType* type() { return detail::simpleType(FieldType::Kind::KindName); } \
-    static Value toValue(const Type& m) { return Value(m); }                                  \
-    static std::string fromValue(Type& m, const Value& v) {                                   \
-      auto got = Getter;                                                                      \
-      if (!got) return detail::kindMismatch(Label, v);                                        \
-      m = *got;                                                                               \
-      return {};                                                                              \
-    }                                                                                         \
+    static Value toValue(const Type& m) { return Value(m); }                                 \
+    static std::string fromValue(Type& m, const Value& v) {                                  \
+      auto got = Getter;                                                                     \
+      if (!got) return detail::kindMismatch(Label, v);                                       \
+      m = *got;                                                                              \
+      return {};                                                                             \
+    }                                                                                        \
   };
 
 MH_SIMPLE_FIELD(bool, Bool, v.toBool(), "bool")
@@ -263,8 +270,8 @@ const RecordInfo& recordInfo();
 
 // Plain structs with a static describe become records.
 template <class S>
-struct FieldTraits<S, std::enable_if_t<std::is_class_v<S> && detail::HasDescribe<S>::value &&
-                                       !std::is_base_of_v<Component, S>>> {
+struct FieldTraits<
+    S, std::enable_if_t<std::is_class_v<S> && detail::HasDescribe<S>::value && !std::is_base_of_v<Component, S>>> {
   static const FieldType* type() {
     static const FieldType t{FieldType::Kind::Record, {}, {}, nullptr, &recordInfo<S>()};
     return &t;
@@ -300,7 +307,9 @@ struct Describe {
     f.name = std::move(name);
     f.type = FieldTraits<M>::type();
     f.get = [member](const void* self) { return FieldTraits<M>::toValue(static_cast<const T*>(self)->*member); };
-    f.set = [member](void* self, const Value& v) { return FieldTraits<M>::fromValue(static_cast<T*>(self)->*member, v); };
+    f.set = [member](void* self, const Value& v) {
+      return FieldTraits<M>::fromValue(static_cast<T*>(self)->*member, v);
+    };
     record->fields.push_back(std::move(f));
     return *this;
   }
@@ -345,14 +354,20 @@ struct Describe {
  private:
   template <class Arg>
   static Value::Kind argKind() {
-    if constexpr (std::is_same_v<Arg, bool>) return Value::Kind::Bool;
-    else if constexpr (std::is_same_v<Arg, int> || std::is_enum_v<Arg>) return Value::Kind::Int;
-    else if constexpr (std::is_same_v<Arg, float>) return Value::Kind::Float;
-    else if constexpr (std::is_same_v<Arg, std::string>) return Value::Kind::String;
-    else if constexpr (std::is_same_v<Arg, Vec3>) return Value::Kind::Vec3;
+    if constexpr (std::is_same_v<Arg, bool>)
+      return Value::Kind::Bool;
+    else if constexpr (std::is_same_v<Arg, int> || std::is_enum_v<Arg>)
+      return Value::Kind::Int;
+    else if constexpr (std::is_same_v<Arg, float>)
+      return Value::Kind::Float;
+    else if constexpr (std::is_same_v<Arg, std::string>)
+      return Value::Kind::String;
+    else if constexpr (std::is_same_v<Arg, Vec3>)
+      return Value::Kind::Vec3;
     else if constexpr (std::is_same_v<Arg, SceneObject*> || std::is_same_v<Arg, Handle<SceneObject>>)
       return Value::Kind::Object;
-    else static_assert(sizeof(Arg) == 0, "operations take bool, int, float, string, Vec3 or an object");
+    else
+      static_assert(sizeof(Arg) == 0, "operations take bool, int, float, string, Vec3 or an object");
   }
   template <class Arg>
   static bool convertArg(const Value& v, Arg& out) {

@@ -24,7 +24,7 @@ class Sequence {
  public:
   struct promise_type {
     template <class C, class... Args>
-      requires std::is_base_of_v<Component, std::remove_cvref_t<C>>
+    requires std::is_base_of_v<Component, std::remove_cvref_t<C>>
     explicit promise_type(C& owner, Args&...) : owner(&owner) {}
 
     Component* owner;

@@ -26,8 +26,8 @@ class SequenceScheduler {
     std::coroutine_handle<Sequence::promise_type> handle;
     const Component* owner;
     SequenceWait wait;
-    double due;       // for timed waits, in the clock the wait uses
-    int64_t frame;    // frame in which it started waiting
+    double due;     // for timed waits, in the clock the wait uses
+    int64_t frame;  // frame in which it started waiting
   };
   std::vector<Run> runs_;
   std::vector<Run>* resuming_ = nullptr;  // the ready list while it is being resumed

@@ -43,9 +43,18 @@ const Transform::WorldCache& Transform::cached() const {
   return c;
 }
 
-void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; ++changes_; }
-void Transform::setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); ++changes_; }
-void Transform::setLocalScale(Vec3 s) { localScale_ = s; ++changes_; }
+void Transform::setLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  ++changes_;
+}
+void Transform::setLocalRotation(Quat q) {
+  localRotation_ = glm::normalize(q);
+  ++changes_;
+}
+void Transform::setLocalScale(Vec3 s) {
+  localScale_ = s;
+  ++changes_;
+}
 
 Mat4 Transform::localToWorld() const { return cached().matrix; }
 

@@ -71,8 +71,14 @@ std::string Value::describe() const {
     case Kind::Int: return std::to_string(*as<int32_t>());
     case Kind::Float: return num(*as<float>());
     case Kind::String: return "\"" + *as<std::string>() + "\"";
-    case Kind::Vec2: { auto v = *as<Vec2>(); return "(" + num(v.x) + ", " + num(v.y) + ")"; }
-    case Kind::Vec3: { auto v = *as<Vec3>(); return "(" + num(v.x) + ", " + num(v.y) + ", " + num(v.z) + ")"; }
+    case Kind::Vec2: {
+      auto v = *as<Vec2>();
+      return "(" + num(v.x) + ", " + num(v.y) + ")";
+    }
+    case Kind::Vec3: {
+      auto v = *as<Vec3>();
+      return "(" + num(v.x) + ", " + num(v.y) + ", " + num(v.z) + ")";
+    }
     case Kind::Vec4: {
       auto v = *as<Vec4>();
       return "(" + num(v.x) + ", " + num(v.y) + ", " + num(v.z) + ", " + num(v.w) + ")";

@@ -23,28 +23,32 @@ class Value {
   using Record = std::vector<std::pair<std::string, Value>>;
 
   Value() = default;
-  Value(bool v) : v_(v) {}  // NOLINT: values convert implicitly, like the plain kinds they hold
-  Value(int32_t v) : v_(v) {}  // NOLINT
-  Value(float v) : v_(v) {}  // NOLINT
-  Value(double v) : v_(float(v)) {}  // NOLINT
+  Value(bool v) : v_(v) {}                      // NOLINT: values convert implicitly, like the plain kinds they hold
+  Value(int32_t v) : v_(v) {}                   // NOLINT
+  Value(float v) : v_(v) {}                     // NOLINT
+  Value(double v) : v_(float(v)) {}             // NOLINT
   Value(const char* v) : v_(std::string(v)) {}  // NOLINT
-  Value(std::string v) : v_(std::move(v)) {}  // NOLINT
-  Value(Vec2 v) : v_(v) {}  // NOLINT
-  Value(Vec3 v) : v_(v) {}  // NOLINT
-  Value(Vec4 v) : v_(v) {}  // NOLINT
-  Value(Color v) : v_(v) {}  // NOLINT
-  Value(Handle<SceneObject> v) : v_(v) {}  // NOLINT
-  Value(SceneObject* v);  // NOLINT
-  Value(List v) : v_(std::move(v)) {}  // NOLINT
-  Value(Record v) : v_(std::move(v)) {}  // NOLINT
+  Value(std::string v) : v_(std::move(v)) {}    // NOLINT
+  Value(Vec2 v) : v_(v) {}                      // NOLINT
+  Value(Vec3 v) : v_(v) {}                      // NOLINT
+  Value(Vec4 v) : v_(v) {}                      // NOLINT
+  Value(Color v) : v_(v) {}                     // NOLINT
+  Value(Handle<SceneObject> v) : v_(v) {}       // NOLINT
+  Value(SceneObject* v);                        // NOLINT
+  Value(List v) : v_(std::move(v)) {}           // NOLINT
+  Value(Record v) : v_(std::move(v)) {}         // NOLINT
 
   Kind kind() const { return Kind(v_.index()); }
   bool isNone() const { return kind() == Kind::None; }
 
   template <class T>
-  const T* as() const { return std::get_if<T>(&v_); }
+  const T* as() const {
+    return std::get_if<T>(&v_);
+  }
   template <class T>
-  T* as() { return std::get_if<T>(&v_); }
+  T* as() {
+    return std::get_if<T>(&v_);
+  }
 
   // Numeric reads accept an int where a float is asked for; nothing else converts.
   std::optional<bool> toBool() const;
@@ -61,8 +65,8 @@ class Value {
   bool operator==(const Value& other) const;
 
  private:
-  std::variant<std::monostate, bool, int32_t, float, std::string, Vec2, Vec3, Vec4, Color, Handle<SceneObject>,
-               List, Record>
+  std::variant<std::monostate, bool, int32_t, float, std::string, Vec2, Vec3, Vec4, Color, Handle<SceneObject>, List,
+               Record>
       v_;
 };
 

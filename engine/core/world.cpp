@@ -56,13 +56,13 @@ void World::step(float dt) {
     physicsClock_ = time_.time;
   }
 
-  forEachRunning([](Component& c) { c.onFrame(); });        // 5
-  sequences_.resumeReady(time_);                            // 6
-  forEachRunning([](Component& c) { c.onAfterFrame(); });   // 7
-  for (WorldSystem* s : systemOrder_) s->guiBegin(*this);   // 8
+  forEachRunning([](Component& c) { c.onFrame(); });       // 5
+  sequences_.resumeReady(time_);                           // 6
+  forEachRunning([](Component& c) { c.onAfterFrame(); });  // 7
+  for (WorldSystem* s : systemOrder_) s->guiBegin(*this);  // 8
   forEachRunning([](Component& c) { c.onGui(); });
   for (WorldSystem* s : systemOrder_) s->guiEnd(*this);
-  removePending();                                          // 9
+  removePending();  // 9
 }
 
 void World::runFirstFrames() {

@@ -66,7 +66,10 @@ class World {
   TemplateRegistry& templates() { return templates_; }
   // Loads the scene at the start of the next frame: objects not kept across loads go, the new
   // scene's objects come. A scene that fails to build leaves the current one and logs why.
-  void loadScene(std::string name) { pendingScene_ = std::move(name); hasPendingScene_ = true; }
+  void loadScene(std::string name) {
+    pendingScene_ = std::move(name);
+    hasPendingScene_ = true;
+  }
   // Loads a scene at once (start-up, tools and tests). Returns false with `error` on failure.
   bool loadSceneNow(std::string_view name, std::string* error = nullptr);
   const std::string& sceneName() const { return sceneName_; }

@@ -26,9 +26,9 @@ struct GuiDrawItem {
   enum class Kind { Label, Texture };
   Kind kind = Kind::Label;
   GuiRect rect;
-  std::string text;      // labels
-  GuiStyle style;        // labels
-  TextureRef texture;    // textures, stretched to fill the rectangle
+  std::string text;    // labels
+  GuiStyle style;      // labels
+  TextureRef texture;  // textures, stretched to fill the rectangle
 };
 
 class Gui : public WorldSystem {

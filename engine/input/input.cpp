@@ -251,8 +251,8 @@ void Input::apply(const InputEvent& e) {
 }
 
 void Input::applyTouch(const InputEvent& e) {
-  auto it = std::find_if(touches_.begin(), touches_.end(),
-                         [&](const Touch& t) { return t.id == e.touch && !t.released; });
+  auto it =
+      std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == e.touch && !t.released; });
   if (e.kind == InputEvent::Kind::TouchPress) {
     if (it == touches_.end()) touches_.push_back({e.touch, e.position, true, false});
     return;

@@ -53,20 +53,20 @@ class World;
 // and feed them back to reproduce it.
 struct InputEvent {
   enum class Kind {
-    Axis,           // name: axis, source, value: held value (0 clears)
-    AxisDelta,      // name: axis, value: amount added this frame
-    ButtonPress,    // name: button, source
-    ButtonRelease,  // name: button, source
-    KeyPress,       // name: key
-    KeyRelease,     // name: key
-    PointerMove,    // position
-    PointerPress,   // position (primary button)
-    PointerRelease, // position
-    TouchPress,     // touch id, position
-    TouchMove,      // touch id, position
-    TouchRelease,   // touch id, position
-    Text,           // name: the typed text (UTF-8)
-    ReleaseSource,  // source: every axis value and button it holds goes
+    Axis,            // name: axis, source, value: held value (0 clears)
+    AxisDelta,       // name: axis, value: amount added this frame
+    ButtonPress,     // name: button, source
+    ButtonRelease,   // name: button, source
+    KeyPress,        // name: key
+    KeyRelease,      // name: key
+    PointerMove,     // position
+    PointerPress,    // position (primary button)
+    PointerRelease,  // position
+    TouchPress,      // touch id, position
+    TouchMove,       // touch id, position
+    TouchRelease,    // touch id, position
+    Text,            // name: the typed text (UTF-8)
+    ReleaseSource,   // source: every axis value and button it holds goes
   };
   Kind kind = Kind::Axis;
   std::string name;
@@ -120,8 +120,8 @@ class Input : public WorldSystem {
   bool keyUp(std::string_view name) const;
   bool anyKeyDown() const { return anyKeyDown_; }
 
-  Vec2 pointerPosition() const { return pointer_; }      // screen pixels, origin top left
-  Vec2 pointerDelta() const { return pointerDelta_; }    // movement since the last frame
+  Vec2 pointerPosition() const { return pointer_; }    // screen pixels, origin top left
+  Vec2 pointerDelta() const { return pointerDelta_; }  // movement since the last frame
   bool pointerHeld() const { return pointerButton_.held; }
   bool pointerDown() const { return pointerButton_.down; }
   bool pointerUp() const { return pointerButton_.up; }

@@ -27,7 +27,8 @@ std::optional<CapsuleContact> sweepUprightCapsules(const UprightCapsule& moving,
   const DVec3 d0 = DVec3(moving.center) - DVec3(still.center);  // `moving` seen from `still`
   const DVec3 m(motion);
   const double reach = double(moving.radius) + double(still.radius);
-  const double span = double(moving.halfSegment) + double(still.halfSegment);  // axes overlap in height when |dy| <= span
+  const double span =
+      double(moving.halfSegment) + double(still.halfSegment);  // axes overlap in height when |dy| <= span
 
   // Distance between the axes: horizontal, or to the nearer end pair once they no longer overlap.
   auto axisGap = [&](DVec3 d) {

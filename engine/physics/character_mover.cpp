@@ -25,7 +25,7 @@ namespace mh {
 
 namespace {
 
-constexpr float kSkin = 0.01f;        // gap kept between the capsule and what it touches
+constexpr float kSkin = 0.01f;  // gap kept between the capsule and what it touches
 constexpr int kSlideIterations = 4;
 constexpr float kNoGround = -std::numeric_limits<float>::infinity();
 
@@ -400,12 +400,12 @@ CollisionFlags CharacterMover::move(Vec3 displacement) {
   impl.syncStandalonePose(*s, false);  // game code may have put the object somewhere new
 
   Move m{impl,
-               *s,
-               s->world.half.x,
-               s->world.half.y,
-               std::max(stepOffset, 0.0f),
-               std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f))) - 1e-4f,
-               isGrounded()};
+         *s,
+         s->world.half.x,
+         s->world.half.y,
+         std::max(stepOffset, 0.0f),
+         std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f))) - 1e-4f,
+         isGrounded()};
   const Vec3 start = s->world.center;
   Vec3 end;
   CollisionFlags flags;

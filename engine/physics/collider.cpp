@@ -22,9 +22,7 @@ Collider::~Collider() {
 
 Physics& Collider::physics() const { return world().system<Physics>(); }
 
-Rigidbody* Collider::attachedRigidbody() const {
-  return state_ && state_->body ? state_->body->owner : nullptr;
-}
+Rigidbody* Collider::attachedRigidbody() const { return state_ && state_->body ? state_->body->owner : nullptr; }
 
 void Collider::onEnabled() { physics().impl().attach(*this); }
 void Collider::onDisabled() { physics().impl().detach(*this); }
@@ -66,9 +64,7 @@ std::unique_ptr<btCollisionShape> Collider::makeShape(Vec3 scale, ColliderState&
       }
       return std::make_unique<btCapsuleShape>(r, h - 2 * r);
     }
-    default:
-      error = "no shape";
-      return nullptr;
+    default: error = "no shape"; return nullptr;
   }
 }
 

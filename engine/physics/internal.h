@@ -159,7 +159,7 @@ struct PhysicsImpl {
 
   std::vector<ColliderState*> colliders;  // registration order; null where one left
   std::vector<BodyState*> bodies;
-  std::vector<ColliderState*> pending;    // taken in since the last step, not built yet
+  std::vector<ColliderState*> pending;  // taken in since the last step, not built yet
   bool holes = false;
   bool bodiesDirty = false;
   uint64_t bodyEpoch = 1;  // moves on whenever a body comes or goes

@@ -203,7 +203,8 @@ Collider* PhysicsImpl::colliderOf(const btCollisionObject* o, int child) {
 bool PhysicsImpl::objectsIgnored(const btCollisionObject* a, const btCollisionObject* b) const {
   if (ignored.empty()) return false;
   auto list = [](const btCollisionObject* o, std::vector<Collider*>& out) {
-    if (ColliderState* s = standaloneOf(o)) out.push_back(s->owner);
+    if (ColliderState* s = standaloneOf(o))
+      out.push_back(s->owner);
     else if (BodyState* bs = bodyOf(o))
       for (ColliderState* m : bs->members) out.push_back(m->owner);
   };

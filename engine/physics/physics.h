@@ -46,8 +46,7 @@ class Physics : public WorldSystem {
   void setGravity(Vec3 g);
 
   // Nearest collider along the ray within `maxDistance`. Rays starting inside a collider do not hit it.
-  std::optional<RayHit> rayCast(Vec3 origin, Vec3 direction,
-                                float maxDistance = std::numeric_limits<float>::infinity(),
+  std::optional<RayHit> rayCast(Vec3 origin, Vec3 direction, float maxDistance = std::numeric_limits<float>::infinity(),
                                 Triggers triggers = Triggers::Hit);
   // First collider on the segment from `from` to `to`.
   std::optional<RayHit> lineCast(Vec3 from, Vec3 to, Triggers triggers = Triggers::Hit);

@@ -135,7 +135,8 @@ bool PhysicsImpl::sphereTouches(ColliderState& c, Vec3 center, float radius) {
         // The common query is made by something standing on the ground: a surface point straight
         // below or above the centre settles it without testing the triangles around it.
         const HeightGrid& g = *c.grid;
-        if (auto s = sampleHeightGrid(g, center.x, center.z); s && std::abs(center.y - s->height) <= radius) return true;
+        if (auto s = sampleHeightGrid(g, center.x, center.z); s && std::abs(center.y - s->height) <= radius)
+          return true;
         if (center.y - radius > g.origin.y + g.maxHeight) return false;
       }
       [[fallthrough]];

@@ -48,8 +48,9 @@ void PhysicsImpl::syncAll() {
     if (!rebuild) {
       const SceneObject& o = col.object();
       const Vec3 scale = glm::abs(o.parent() ? o.transform().lossyScale() : o.transform().localScale());
-      rebuild = col.center != c->builtCenter || col.dimensions() != c->builtDims || col.revision() != c->builtRevision ||
-                (col.isTrigger && !col.upright()) != c->trigger || scale != c->builtScale;
+      rebuild = col.center != c->builtCenter || col.dimensions() != c->builtDims ||
+                col.revision() != c->builtRevision || (col.isTrigger && !col.upright()) != c->trigger ||
+                scale != c->builtScale;
       if (!rebuild && c->bodyEpoch != bodyEpoch) {
         rebuild = bodyFor(col, c->trigger, col.upright()) != c->body;
         c->bodyEpoch = bodyEpoch;
@@ -241,9 +242,9 @@ void PhysicsImpl::rebuildBody(BodyState& b) {
   if (b.compound) retired.push_back(std::move(b.compound));
   b.compound = std::move(compound);
 
-  int flags = b.body->getCollisionFlags() &
-              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                btCollisionObject::CF_STATIC_OBJECT);
+  int flags =
+      b.body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                      btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
   if (rb.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (!solid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   b.body->setCollisionFlags(flags);

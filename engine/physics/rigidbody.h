@@ -55,7 +55,7 @@ class Rigidbody : public Component {
  private:
   friend struct PhysicsImpl;
   std::unique_ptr<BodyState> state_;
-  Vec3 velocity_{0};         // until the body is built
+  Vec3 velocity_{0};  // until the body is built
   Vec3 angularVelocity_{0};
   Vec3 pendingForce_{0};     // world space, applied on the next step
   Vec3 pendingVelocity_{0};  // velocity change from impulses, applied on the next step

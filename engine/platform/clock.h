@@ -32,7 +32,8 @@ class ManualClock : public Clock {
     constexpr int64_t first = sys_time<Ticks>(sys_days(year(1) / January / 1)).time_since_epoch().count();
     constexpr int64_t last = sys_time<Ticks>(sys_days(year(9999) / December / 31)).time_since_epoch().count();
     int64_t to = 0;
-    if (__builtin_add_overflow(now_.utc.time_since_epoch().count(), span.count(), &to)) to = span.count() > 0 ? last : first;
+    if (__builtin_add_overflow(now_.utc.time_since_epoch().count(), span.count(), &to))
+      to = span.count() > 0 ? last : first;
     now_.utc = sys_time<Ticks>(Ticks(std::clamp(to, first, last)));
   }
 

@@ -8,7 +8,8 @@ using namespace std::chrono;
 
 std::optional<LocalDateTime> LocalDateTime::fromLocal(int year, int month, int day, int hour, int minute, int second,
                                                       minutes offset, Ticks fraction) {
-  const year_month_day date{std::chrono::year(year), std::chrono::month(unsigned(month)), std::chrono::day(unsigned(day))};
+  const year_month_day date{std::chrono::year(year), std::chrono::month(unsigned(month)),
+                            std::chrono::day(unsigned(day))};
   if (!date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
       fraction < Ticks{0} || fraction >= seconds(1) || abs(offset) > hours(14))
     return std::nullopt;

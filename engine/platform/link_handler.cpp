@@ -1,10 +1,10 @@
 #include "engine/platform/link_handler.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "engine/core/log.h"
 

@@ -3,9 +3,9 @@
 // (javascript:, file:, data:, custom schemes) is refused, as is any link holding control
 // characters, with a log line; a refused link never reaches the desktop. The desktop handler
 // starts the opener program directly with the link as one argument: no shell ever sees it.
+#include <sys/types.h>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace mh {

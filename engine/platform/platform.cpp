@@ -2,7 +2,8 @@
 
 namespace mh {
 
-Platform::Platform(World&) : links_(std::make_unique<RecordingLinkHandler>()), clock_(std::make_unique<SystemClock>()) {}
+Platform::Platform(World&)
+    : links_(std::make_unique<RecordingLinkHandler>()), clock_(std::make_unique<SystemClock>()) {}
 
 void Platform::setLinkHandler(std::unique_ptr<LinkHandler> handler) {
   links_ = handler ? std::move(handler) : std::make_unique<RecordingLinkHandler>();

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/world_system.h"
 #include "engine/platform/app_state.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/link_handler.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/store_page.h"
-#include "engine/core/world_system.h"
 
 namespace mh {
 

@@ -25,13 +25,10 @@ constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 PrefsDatabase::Status statusOf(int code) {
   switch (code & 0xff) {
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-      return PrefsDatabase::Status::NotADatabase;
+    case SQLITE_CORRUPT: return PrefsDatabase::Status::NotADatabase;
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return PrefsDatabase::Status::Busy;
-    default:
-      return PrefsDatabase::Status::Unwritable;
+    case SQLITE_LOCKED: return PrefsDatabase::Status::Busy;
+    default: return PrefsDatabase::Status::Unwritable;
   }
 }
 

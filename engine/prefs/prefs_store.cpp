@@ -95,8 +95,7 @@ std::shared_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& path, 
         return std::shared_ptr<PrefsStore>(new PrefsStore(path, std::move(db), std::move(rows)));
       case PrefsDatabase::Status::Busy:
         return fail("Preferences store " + quoted(path) + " is in use by another process (" + result.message + ")");
-      case PrefsDatabase::Status::Unwritable:
-        return fromMemory(result.message);
+      case PrefsDatabase::Status::Unwritable: return fromMemory(result.message);
       case PrefsDatabase::Status::NotADatabase: {
         if (attempt > 0) return fromMemory(result.message);  // a fresh file that fails again: not the file's fault
         std::string moveError;

@@ -43,8 +43,7 @@ struct CameraView {
 };
 
 CameraView makeCameraView(const Camera& camera, float aspect);
-CameraView makeCameraView(Vec3 position, Quat rotation, float fieldOfView, float nearClip, float farClip,
-                          float aspect);
+CameraView makeCameraView(Vec3 position, Quat rotation, float fieldOfView, float nearClip, float farClip, float aspect);
 
 // Where `world` lands on a screen of `screen` pixels: origin bottom left, z the distance in front
 // of the camera along its view (z <= 0: behind it).

@@ -24,8 +24,10 @@ std::vector<std::string> DevOverlay::inspect(const SceneObject& object) {
     for (const FieldInfo& f : type->fields) {
       Value v;
       std::string error;
-      if (getField(*c, f.name, v, &error)) lines.push_back(type->name + "." + f.name + " = " + v.describe());
-      else lines.push_back(type->name + "." + f.name + ": " + error);
+      if (getField(*c, f.name, v, &error))
+        lines.push_back(type->name + "." + f.name + " = " + v.describe());
+      else
+        lines.push_back(type->name + "." + f.name + ": " + error);
     }
   }
   return lines;
@@ -61,7 +63,8 @@ void DevOverlay::draw(World& world, const OverlayStats& stats) {
     if (SceneObject* o = selected_.get()) {
       const Transform& t = o->transform();
       const Vec3 p = t.position(), e = t.eulerAngles(), s = t.localScale();
-      ImGui::Text("%s  tag \"%s\"  %s", o->name.c_str(), o->tag.c_str(), o->activeInHierarchy() ? "active" : "inactive");
+      ImGui::Text("%s  tag \"%s\"  %s", o->name.c_str(), o->tag.c_str(),
+                  o->activeInHierarchy() ? "active" : "inactive");
       ImGui::Text("position %.2f %.2f %.2f", p.x, p.y, p.z);
       ImGui::Text("rotation %.1f %.1f %.1f  scale %.2f %.2f %.2f", e.x, e.y, e.z, s.x, s.y, s.z);
       if (ImGui::BeginChild("fields", ImVec2(0, 0), true))

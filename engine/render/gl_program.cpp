@@ -72,6 +72,8 @@ GLint GlProgram::uniform(const char* name) {
   return location;
 }
 
-void GlProgram::set(const char* name, const Mat4& m) { glUniformMatrix4fv(uniform(name), 1, GL_FALSE, glm::value_ptr(m)); }
+void GlProgram::set(const char* name, const Mat4& m) {
+  glUniformMatrix4fv(uniform(name), 1, GL_FALSE, glm::value_ptr(m));
+}
 
 }  // namespace mh

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/refs.h"
 #include "engine/core/world_system.h"
-#include "engine/core/math.h"
 
 namespace mh {
 

@@ -50,9 +50,12 @@ void addLathe(MeshData& m, const std::vector<Ring>& rings, int slices) {
   for (size_t i = 0; i + 1 < rings.size(); ++i)
     for (int s = 0; s < slices; ++s) {
       const uint32_t a = base + uint32_t(i) * row + uint32_t(s), b = a + 1, c = a + row + 1, d = a + row;
-      if (rings[i].radius == 0) addTriangle(m, a, c, d);
-      else if (rings[i + 1].radius == 0) addTriangle(m, a, b, c);
-      else addQuad(m, a, b, c, d);
+      if (rings[i].radius == 0)
+        addTriangle(m, a, c, d);
+      else if (rings[i + 1].radius == 0)
+        addTriangle(m, a, b, c);
+      else
+        addQuad(m, a, b, c, d);
     }
 }
 
@@ -113,13 +116,15 @@ MeshData makeCapsule(float radius, int slices, int capStacks) {
   std::vector<Ring> rings;
   for (int i = 0; i <= capStacks; ++i) {  // bottom cap, pole first
     const float phi = -kPi / 2 + kPi / 2 * float(i) / float(capStacks);
-    rings.push_back({i == 0 ? 0 : std::cos(phi) * radius, -half + std::sin(phi) * radius,
-                     {std::cos(phi), std::sin(phi)}, 0});
+    rings.push_back(
+        {i == 0 ? 0 : std::cos(phi) * radius, -half + std::sin(phi) * radius, {std::cos(phi), std::sin(phi)}, 0});
   }
   for (int i = 0; i <= capStacks; ++i) {  // top cap, equator first
     const float phi = kPi / 2 * float(i) / float(capStacks);
-    rings.push_back({i == capStacks ? 0 : std::cos(phi) * radius, half + std::sin(phi) * radius,
-                     {std::cos(phi), std::sin(phi)}, 1});
+    rings.push_back({i == capStacks ? 0 : std::cos(phi) * radius,
+                     half + std::sin(phi) * radius,
+                     {std::cos(phi), std::sin(phi)},
+                     1});
   }
   for (Ring& r : rings) r.v = r.y + 0.5f;
   MeshData m;
@@ -186,7 +191,8 @@ MeshData makeHeightField(int columns, int rows, Vec2 cell, const std::vector<flo
   for (int z = 0; z < rows; ++z)
     for (int x = 0; x < columns; ++x) {
       // Central differences; edges fall back to one-sided ones through the clamp.
-      const float dx = (h(x + 1, z) - h(x - 1, z)) / (float(std::min(x + 1, columns - 1) - std::max(x - 1, 0)) * cell.x);
+      const float dx =
+          (h(x + 1, z) - h(x - 1, z)) / (float(std::min(x + 1, columns - 1) - std::max(x - 1, 0)) * cell.x);
       const float dz = (h(x, z + 1) - h(x, z - 1)) / (float(std::min(z + 1, rows - 1) - std::max(z - 1, 0)) * cell.y);
       const Vec3 p{float(x) * cell.x, h(x, z), float(z) * cell.y};
       addVertex(m, p, {-dx, 1, -dz}, Vec2(p.x, p.z) / uvTile);

@@ -56,8 +56,10 @@ const Pose* ModelRenderer::pose() {
 
 const std::vector<Mat4>& ModelRenderer::boneMatrices() {
   const Pose* p = pose();
-  if (!p) bones_.clear();
-  else bones_ = p->modelSpace();
+  if (!p)
+    bones_.clear();
+  else
+    bones_ = p->modelSpace();
   return bones_;
 }
 

@@ -81,7 +81,8 @@ std::optional<std::string> checkChunks(const uint8_t* bytes, size_t size, std::v
 std::optional<RgbaImage> decodePng(const uint8_t* bytes, size_t size, const std::string& name, std::string* error) {
   std::vector<uint8_t> without;
   bool cleaned = false;
-  const bool png = size >= 8 && std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) == 0;  // else the decoder says what it is not
+  const bool png =
+      size >= 8 && std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) == 0;  // else the decoder says what it is not
   if (auto why = png ? checkChunks(bytes, size, without, cleaned) : std::nullopt) {
     if (error) *error = "cannot read " + name + ": " + *why;
     return std::nullopt;

@@ -54,7 +54,8 @@ TextureImage spottedFur(uint32_t seed, Color base, Color spot, float cells, floa
       for (int dx = -1; dx <= 1; ++dx) {
         const int ix = int(std::floor(cx)) + dx, iy = int(std::floor(cy)) + dy;
         const int wx = ((ix % n) + n) % n, wy = ((iy % n) + n) % n;
-        const Vec2 centre{float(ix) + 0.2f + 0.6f * hashUnit(seed, wx, wy), float(iy) + 0.2f + 0.6f * hashUnit(seed + 7, wx, wy)};
+        const Vec2 centre{float(ix) + 0.2f + 0.6f * hashUnit(seed, wx, wy),
+                          float(iy) + 0.2f + 0.6f * hashUnit(seed + 7, wx, wy)};
         nearest = std::min(nearest, glm::length(centre - Vec2(cx, cy)));
       }
     const bool inSpot = rings ? (nearest < radius && nearest > radius * 0.55f) : nearest < radius;
@@ -143,17 +144,19 @@ std::vector<std::pair<std::string, TextureImage>> makeBaseTextures() {
   const struct {
     const char* name;
     Color color;
-  } flats[] = {{"BarFrame", {0.05f, 0.07f, 0.05f, 0.7f}}, {"BarRed", {0.85f, 0.18f, 0.14f, 1}},
-               {"BarBlue", {0.2f, 0.45f, 0.95f, 1}}, {"BarGreen", {0.35f, 0.85f, 0.3f, 1}}};
+  } flats[] = {{"BarFrame", {0.05f, 0.07f, 0.05f, 0.7f}},
+               {"BarRed", {0.85f, 0.18f, 0.14f, 1}},
+               {"BarBlue", {0.2f, 0.45f, 0.95f, 1}},
+               {"BarGreen", {0.35f, 0.85f, 0.3f, 1}}};
   for (const auto& f : flats) t.emplace_back(f.name, paint::flat(f.color));
   // The minimap's ground: dark, see-through, with a faint rim.
-  t.emplace_back("MinimapBack", paint::image(
-                                    [](float u, float v) {
-                                      const float edge = std::min(std::min(u, v), std::min(1 - u, 1 - v));
-                                      return edge < 0.03f ? Color{0.85f, 0.8f, 0.55f, 0.8f}
-                                                          : Color{0.08f, 0.16f, 0.07f, 0.6f};
-                                    },
-                                    64));
+  t.emplace_back("MinimapBack",
+                 paint::image(
+                     [](float u, float v) {
+                       const float edge = std::min(std::min(u, v), std::min(1 - u, 1 - v));
+                       return edge < 0.03f ? Color{0.85f, 0.8f, 0.55f, 0.8f} : Color{0.08f, 0.16f, 0.07f, 0.6f};
+                     },
+                     64));
   for (auto& [name, image] : t) image.repeat = false;
   return t;
 }

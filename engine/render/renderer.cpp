@@ -72,8 +72,8 @@ const GlMesh& Renderer::meshFor(const DrawItem& item) {
   t.used = true;
   if (!t.mesh || t.revision != item.terrain->revision()) {
     const Terrain& land = *item.terrain;
-    t.mesh = std::make_unique<GlMesh>(makeHeightField(land.gridColumns(), land.gridRows(), Vec2(land.cellSize),
-                                                      land.samples()));
+    t.mesh = std::make_unique<GlMesh>(
+        makeHeightField(land.gridColumns(), land.gridRows(), Vec2(land.cellSize), land.samples()));
     t.revision = land.revision();
   }
   return *t.mesh;
@@ -97,8 +97,7 @@ std::vector<Renderer::Batch> Renderer::buildBatches(World& world, const std::vec
     instances_.insert(instances_.end(), list.begin(), list.end());
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(GlInstance)), instances_.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(GlInstance)), instances_.data(), GL_STREAM_DRAW);
   return batches;
 }
 
@@ -114,7 +113,8 @@ void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& l
   shadow_.use();
   shadow_.set("uLightViewProjection", lightViewProjection);
   const auto casters = cullItems(s.items, Frustum(lightViewProjection));
-  for (const Batch& b : buildBatches(world, s.items, casters, true)) b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
+  for (const Batch& b : buildBatches(world, s.items, casters, true))
+    b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
 }
@@ -201,8 +201,7 @@ void Renderer::drawScene(World& world, int width, int height) {
   }
   glDisable(GL_CULL_FACE);
 
-  for (auto it = terrains_.begin(); it != terrains_.end();)
-    it = it->second.used ? std::next(it) : terrains_.erase(it);
+  for (auto it = terrains_.begin(); it != terrains_.end();) it = it->second.used ? std::next(it) : terrains_.erase(it);
 }
 
 }  // namespace mh

@@ -94,8 +94,8 @@ void seedVegetationMaterials(Materials& materials) {
     }
 }
 
-void addItem(std::vector<DrawItem>& items, MeshShape shape, const Mat4& world, const MaterialLook& look,
-             bool shadows, const SceneObject* source) {
+void addItem(std::vector<DrawItem>& items, MeshShape shape, const Mat4& world, const MaterialLook& look, bool shadows,
+             const SceneObject* source) {
   DrawItem d;
   d.shape = shape;
   d.world = world;
@@ -141,7 +141,8 @@ SceneSnapshot snapshotScene(World& world, float aspect) {
       if (!c->isEnabled()) continue;
       if (auto* mesh = dynamic_cast<const MeshRenderer*>(c.get())) {
         const Mat4 m = placement.of(object) * glm::scale(Mat4(1), mesh->size);
-        addItem(s.items, mesh->shape, m, lookOf(materials, mesh->material.name, mesh->color), mesh->castShadows, &object);
+        addItem(s.items, mesh->shape, m, lookOf(materials, mesh->material.name, mesh->color), mesh->castShadows,
+                &object);
       } else if (auto* model = dynamic_cast<ModelRenderer*>(const_cast<Component*>(c.get()))) {
         const ModelLook* look = model->look();
         if (!look) continue;

@@ -40,7 +40,7 @@ struct SceneSnapshot {
   float lightIntensity = 1;
   bool shadows = true;
   Environment environment;
-  float skyRotation = 0;  // degrees
+  float skyRotation = 0;        // degrees
   std::vector<DrawItem> items;  // everything, visible or not; cull per view
 };
 

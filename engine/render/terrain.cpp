@@ -34,8 +34,7 @@ void Terrain::build() const {
   built_ = true;
   if (columns != gridColumns() || rows != gridRows())
     Log::line("Terrain on \"" + object().path() + "\" needs 2 to " + std::to_string(kMaxGridSide) +
-              " samples a side; using " +
-              std::to_string(gridColumns()) + " x " + std::to_string(gridRows()));
+              " samples a side; using " + std::to_string(gridColumns()) + " x " + std::to_string(gridRows()));
   const size_t want = size_t(gridColumns()) * size_t(gridRows());
   if (heights.empty()) {
     samples_ = generateHeights(seed, gridColumns(), gridRows(), cellSize, heightScale, noiseScale, flatCentre);

@@ -51,13 +51,20 @@ class Terrain : public Component {
     // A 1025 x 1025 grid (a million samples, some 50 MB of mesh) is far past any map the game
     // ships and still builds; the other bounds keep the ground finite.
     d.field("seed", &Terrain::seed)
-        .field("columns", &Terrain::columns).range(2, kMaxGridSide)
-        .field("rows", &Terrain::rows).range(2, kMaxGridSide)
-        .field("cellSize", &Terrain::cellSize).range(0.01, 1000)
-        .field("heightScale", &Terrain::heightScale).range(-1000, 1000)
-        .field("noiseScale", &Terrain::noiseScale).range(0, 100)
-        .field("flatCentre", &Terrain::flatCentre).range(0, 1e6)
-        .field("heights", &Terrain::heights).range(-1e5, 1e5)
+        .field("columns", &Terrain::columns)
+        .range(2, kMaxGridSide)
+        .field("rows", &Terrain::rows)
+        .range(2, kMaxGridSide)
+        .field("cellSize", &Terrain::cellSize)
+        .range(0.01, 1000)
+        .field("heightScale", &Terrain::heightScale)
+        .range(-1000, 1000)
+        .field("noiseScale", &Terrain::noiseScale)
+        .range(0, 100)
+        .field("flatCentre", &Terrain::flatCentre)
+        .range(0, 1e6)
+        .field("heights", &Terrain::heights)
+        .range(-1e5, 1e5)
         .field("material", &Terrain::material)
         .field("collider", &Terrain::collider);
   }

@@ -1,8 +1,8 @@
 #include "engine/render/ui_painter.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include <cfloat>
 #include <cmath>
@@ -43,8 +43,9 @@ UiPainter::UiPainter(SDL_Window* window, void* glContext) {
   for (const char* face : {"DejaVuSans", "DejaVuSans-Bold"}) {
     const std::string path = std::string(kFontDir) + face + ".ttf";
     for (float size : kFontSizes) {
-      ImFont* f = std::filesystem::exists(path) ? io.Fonts->AddFontFromFileTTF(path.c_str(), size, nullptr, kGlyphRanges)
-                                                  : nullptr;
+      ImFont* f = std::filesystem::exists(path)
+                      ? io.Fonts->AddFontFromFileTTF(path.c_str(), size, nullptr, kGlyphRanges)
+                      : nullptr;
       if (!f) {
         Log::line("Font file " + path + " is missing; using ImGui's built-in font");
         ImFontConfig config;
@@ -190,10 +191,11 @@ void UiPainter::drawUi(const std::vector<UiDrawItem>& items, GlTextures& gl, Tex
     if (item.overGui != overGui) continue;
     list_->PushClipRect(ImVec2(item.clip.min.x, item.clip.min.y), ImVec2(item.clip.max.x, item.clip.max.y), true);
     const int first = list_->VtxBuffer.Size;
-    if (item.kind == UiDrawItem::Kind::Picture) drawPicture(item, gl, textures);
+    if (item.kind == UiDrawItem::Kind::Picture)
+      drawPicture(item, gl, textures);
     else
-      drawText(item.text, item.font.name, item.fontSize, item.rect.min, item.rect.max, item.color,
-               int(item.alignment), item.wrap);
+      drawText(item.text, item.font.name, item.fontSize, item.rect.min, item.rect.max, item.color, int(item.alignment),
+               item.wrap);
     // A turned element is drawn square, then its corners and glyphs are turned into place.
     if (!item.turn.none())
       for (int i = first; i < list_->VtxBuffer.Size; ++i) {

@@ -83,7 +83,8 @@ class Builder {
       std::string below;
       if (scopeUp_ >= 0) {
         int scope = at_;
-        for (int up = 0; up < scopeUp_ && b_.made_[size_t(scope)].parent >= 0; ++up) scope = b_.made_[size_t(scope)].parent;
+        for (int up = 0; up < scopeUp_ && b_.made_[size_t(scope)].parent >= 0; ++up)
+          scope = b_.made_[size_t(scope)].parent;
         const Made& root = b_.made_[size_t(scope)];
         if (path == ".") return root.object;
         key = root.path + "/" + key;

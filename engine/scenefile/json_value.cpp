@@ -12,7 +12,9 @@ namespace {
 
 using Kind = FieldType::Kind;
 
-std::string expected(const char* what, const Json& j) { return std::string("expected ") + what + ", found " + describeJson(j); }
+std::string expected(const char* what, const Json& j) {
+  return std::string("expected ") + what + ", found " + describeJson(j);
+}
 
 std::string readInt(const Json& j, int32_t& out) {
   if (j.is_number_unsigned()) {

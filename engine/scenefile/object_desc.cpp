@@ -36,8 +36,8 @@ std::string readVec3(const Json& j, Vec3& out) {
   return err;
 }
 
-const char* const kObjectKeys[] = {"name", "tag", "active", "position", "rotation", "scale", "components", "children",
-                                   "template"};
+const char* const kObjectKeys[] = {"name",  "tag",        "active",   "position", "rotation",
+                                   "scale", "components", "children", "template"};
 
 // A file written by a content generator names the generator in this member at its top (the scene
 // object, or a template's root): a note for people, read past here. Anywhere else it is an
@@ -83,7 +83,8 @@ bool DescReader::readObject(const Json& desc, const Where& parent, int depth, Ob
     return fail(error, file, parent.path, "expected an object description, found " + describeJson(desc));
   Where at{&file, depth, parent.level + 1, parent.path};
   if (at.level >= kMaxObjectDepth)
-    return fail(error, file, parent.path, "objects are nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    return fail(error, file, parent.path,
+                "objects are nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
 
   // Until apply() has read it, messages name the object by what the file calls it.
   auto n = desc.find("name");
@@ -127,7 +128,8 @@ bool DescReader::apply(const Json& desc, const Where& at, ObjectDesc& out, std::
     out.tag = t->get<std::string>();
   }
   if (auto a = desc.find("active"); a != desc.end()) {
-    if (!a->is_boolean()) return fail(error, file, at.path, "active: expected true or false, found " + describeJson(*a));
+    if (!a->is_boolean())
+      return fail(error, file, at.path, "active: expected true or false, found " + describeJson(*a));
     out.active = a->get<bool>();
   }
   struct {
@@ -155,7 +157,8 @@ bool DescReader::applyComponents(const Json& list, const Where& at, ObjectDesc& 
   std::map<const TypeInfo*, size_t> seen;
   for (const Json& desc : list) {
     if (!desc.is_object())
-      return fail(error, file, at.path, "expected a component {\"type\": ..., \"fields\": {...}}, found " + describeJson(desc));
+      return fail(error, file, at.path,
+                  "expected a component {\"type\": ..., \"fields\": {...}}, found " + describeJson(desc));
     for (auto& [key, v] : desc.items())
       if (key != "type" && key != "fields" && key != "enabled")
         return fail(error, file, at.path, "component: unknown key \"" + key + "\"");
@@ -212,7 +215,8 @@ bool DescReader::applyChildren(const Json& list, const Where& at, ObjectDesc& ou
     if (existing) {
       const Where child{&file, at.depth < 0 ? -1 : at.depth + 1, at.level + 1, at.path + "/" + existing->name};
       if (child.level >= kMaxObjectDepth)
-        return fail(error, file, at.path, "objects are nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        return fail(error, file, at.path,
+                    "objects are nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
       if (!apply(desc, child, *existing, error)) return false;
       continue;
     }

@@ -65,7 +65,8 @@ SceneBuilder::Object& SceneBuilder::Object::add(std::string_view typeName, std::
   Json fields;
   std::string error;
   if (!parseJson(fieldsJson, where + type->name, fields, error) || !fields.is_object()) {
-    if (b.firstError_.empty()) b.firstError_ = error.empty() ? where + type->name + ": fields must be an object" : error;
+    if (b.firstError_.empty())
+      b.firstError_ = error.empty() ? where + type->name + ": fields must be an object" : error;
     return *this;
   }
   Component& c = object_->add(type->create());

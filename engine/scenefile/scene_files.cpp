@@ -148,14 +148,16 @@ bool SceneFiles::buildSceneFrom(World& world, std::unique_ptr<SourceFile> file, 
   std::vector<ObjectDesc> roots;
   DescReader reader([this](std::string_view p, std::string& e) { return templateDesc(p, e); });
   if (!reader.readScene(*file, roots, error)) return false;
-  return mh::buildScene(world, roots, [this](std::string_view p) { return checkTemplate(p); }, error);
+  return mh::buildScene(
+      world, roots, [this](std::string_view p) { return checkTemplate(p); }, error);
 }
 
 bool SceneFiles::buildScene(World& world, std::string_view name, std::string& error) {
   if (prepared_ && prepared_->name == name) {
     std::unique_ptr<Prepared> ready = std::move(prepared_);
     if (!ready->described) return buildSceneFrom(world, std::move(ready->file), error);
-    return mh::buildScene(world, ready->roots, [this](std::string_view p) { return checkTemplate(p); }, error);
+    return mh::buildScene(
+        world, ready->roots, [this](std::string_view p) { return checkTemplate(p); }, error);
   }
   const std::string relative = "scenes/" + std::string(name) + ".json";
   const std::filesystem::path file = contentFile(dir_, relative, error);
@@ -181,7 +183,8 @@ bool SceneFiles::buildSceneText(World& world, std::string_view text, std::string
 SceneObject* SceneFiles::buildTemplate(World& world, std::string_view path, std::string& error) {
   const ObjectDesc* desc = templateDesc(path, error);
   if (!desc) return nullptr;
-  return buildCopy(world, *desc, [this](std::string_view p) { return checkTemplate(p); }, error);
+  return buildCopy(
+      world, *desc, [this](std::string_view p) { return checkTemplate(p); }, error);
 }
 
 SceneObject* SceneFiles::buildTemplateFile(World& world, const std::filesystem::path& path, std::string label,
@@ -192,7 +195,8 @@ SceneObject* SceneFiles::buildTemplateFile(World& world, const std::filesystem::
   ObjectDesc desc;
   DescReader reader([this](std::string_view p, std::string& e) { return templateDesc(p, e); });
   if (!reader.readTemplate(file, desc, error)) return nullptr;
-  return buildCopy(world, desc, [this](std::string_view p) { return checkTemplate(p); }, error);
+  return buildCopy(
+      world, desc, [this](std::string_view p) { return checkTemplate(p); }, error);
 }
 
 namespace {

@@ -45,11 +45,9 @@ bool InputField::accepts(std::string_view ch) const {
   if (ch.size() == 1 && (c < 0x20 || c == 0x7F)) return false;  // one line: no tabs, newlines or controls
   switch (contentType) {
     case InputContent::Standard: return true;
-    case InputContent::IntegerNumber:
-      return (c >= '0' && c <= '9') || (c == '-' && text.empty());
+    case InputContent::IntegerNumber: return (c >= '0' && c <= '9') || (c == '-' && text.empty());
     case InputContent::DecimalNumber:
-      return (c >= '0' && c <= '9') || (c == '-' && text.empty()) ||
-             (c == '.' && text.find('.') == std::string::npos);
+      return (c >= '0' && c <= '9') || (c == '-' && text.empty()) || (c == '.' && text.find('.') == std::string::npos);
   }
   return false;
 }

@@ -14,8 +14,8 @@
 namespace mh {
 namespace {
 
-constexpr float kFrameWidth = 4;  // pixels of the selection frame
-constexpr float kFrameGap = 3;    // between the control and its frame
+constexpr float kFrameWidth = 4;                       // pixels of the selection frame
+constexpr float kFrameGap = 3;                         // between the control and its frame
 constexpr Color kFrameColour{1.0f, 1.0f, 1.0f, 1.0f};  // stands out on gold buttons and green panels alike
 
 bool selectable(const UiControl& c) {
@@ -121,8 +121,10 @@ void Ui::navigate(const Input& input, bool wasEditing) {
     case K::Next: return select(all[(current + 1) % all.size()].control.get());
     case K::Previous: return select(all[(current + all.size() - 1) % all.size()].control.get());
     case K::Submit:
-      if (auto* button = dynamic_cast<Button*>(here)) button->click();
-      else if (auto* field = dynamic_cast<InputField*>(here)) field->beginEdit();
+      if (auto* button = dynamic_cast<Button*>(here))
+        button->click();
+      else if (auto* field = dynamic_cast<InputField*>(here))
+        field->beginEdit();
       return;
     case K::Move: {
       if (auto* slider = dynamic_cast<Slider*>(here); slider && command.direction.y == 0) {

@@ -199,8 +199,10 @@ void Ui::frameStart(World& world) {
         break;
       case K::KeyPress:
         if (InputField* f = focus_.get()) {
-          if (e.name == "backspace") f->backspace();
-          else if (e.name == "return" || e.name == "enter") f->endEdit();
+          if (e.name == "backspace")
+            f->backspace();
+          else if (e.name == "return" || e.name == "enter")
+            f->endEdit();
         }
         break;
       default: break;

@@ -56,8 +56,7 @@ class Builder {
     return model_.skeleton.addBone(name, parent, {position, Quat(1, 0, 0, 0)});
   }
   // A part `extent` across (world units along the bone's axes) at `offset` from the bone.
-  void part(int bone, MeshShape shape, Vec3 offset, Vec3 extent, const std::string& material,
-            Vec3 euler = Vec3(0)) {
+  void part(int bone, MeshShape shape, Vec3 offset, Vec3 extent, const std::string& material, Vec3 euler = Vec3(0)) {
     Vec3 size = extent;
     if (shape == MeshShape::Capsule) size.x /= 0.5f, size.z /= 0.5f;  // the unit capsule is half a unit wide
     look_.parts.push_back({bone, shape, offset, quatFromEuler(euler), size, material});
@@ -129,16 +128,16 @@ void buildSkeletonAndParts(Builder& b, const Proportions& p) {
            {p.legRadius * 2.3f, p.legRadius, p.legRadius * 2.6f}, accent);
   }
   // Neck, head, snout, jaw, eyes and ears.
-  b.part(neck, MeshShape::Capsule, neckTip * 0.5f, {p.headSize * 0.55f, glm::length(neckTip) + p.headSize * 0.4f,
-                                                    p.headSize * 0.55f},
-         coat, {std::atan2(neckTip.z, neckTip.y) * 180 / kPi, 0, 0});
+  b.part(neck, MeshShape::Capsule, neckTip * 0.5f,
+         {p.headSize * 0.55f, glm::length(neckTip) + p.headSize * 0.4f, p.headSize * 0.55f}, coat,
+         {std::atan2(neckTip.z, neckTip.y) * 180 / kPi, 0, 0});
   b.part(head, MeshShape::Sphere, Vec3(0), Vec3(p.headSize), coat);
   b.part(head, MeshShape::Box, {0, -p.headSize * 0.08f, p.headSize * 0.35f + p.snout * 0.5f},
          {p.headSize * 0.5f, p.headSize * 0.4f, p.snout + p.headSize * 0.2f}, coat);
   b.part(head, MeshShape::Sphere, {0, -p.headSize * 0.02f, p.headSize * 0.45f + p.snout}, Vec3(p.headSize * 0.16f),
          accent);
-  b.part(jaw, MeshShape::Box, {0, -p.headSize * 0.05f, p.snout * 0.5f}, {p.headSize * 0.42f, p.headSize * 0.12f, p.snout},
-         coat);
+  b.part(jaw, MeshShape::Box, {0, -p.headSize * 0.05f, p.snout * 0.5f},
+         {p.headSize * 0.42f, p.headSize * 0.12f, p.snout}, coat);
   for (float side : {-1.0f, 1.0f}) {
     b.part(head, MeshShape::Sphere, {side * p.headSize * 0.25f, p.headSize * 0.15f, p.headSize * 0.38f},
            Vec3(p.headSize * 0.12f), kEye.name);
@@ -153,9 +152,8 @@ void buildSkeletonAndParts(Builder& b, const Proportions& p) {
 
   switch (p.crown) {
     case Crown::Mane:
-      b.part(head, MeshShape::Sphere, {0, 0.02f, -p.headSize * 0.2f}, {p.headSize * 1.75f, p.headSize * 1.7f,
-                                                                       p.headSize * 1.2f},
-             p.extra.name);
+      b.part(head, MeshShape::Sphere, {0, 0.02f, -p.headSize * 0.2f},
+             {p.headSize * 1.75f, p.headSize * 1.7f, p.headSize * 1.2f}, p.extra.name);
       b.part(neck, MeshShape::Sphere, neckTip * 0.45f, {p.headSize * 1.5f, p.headSize * 1.5f, p.headSize * 1.3f},
              p.extra.name);
       break;
@@ -191,8 +189,7 @@ void buildSkeletonAndParts(Builder& b, const Proportions& p) {
                {p.headSize * 0.2f, p.headSize * 0.25f, p.headSize * 0.1f}, accent, {-15, 0, -side * 8});
       }
       break;
-    case Crown::None:
-      break;
+    case Crown::None: break;
   }
 
   if (p.clothes) {
@@ -227,19 +224,30 @@ void buildClips(Builder& b, const Proportions& p) {
   };
 
   b.clip("idle", 2.0f, WrapMode::Loop,
-         {{"Body", [](float ph) { return Motion{{0, 0.012f * wave(ph), 0}, {0.8f * wave(ph), 0, 0}}; }},
-          {"Head", [](float ph) { return Motion{Vec3(0), {3 * wave(ph, 0.25f), 6 * wave(ph * 0.5f), 0}}; }},
+         {{"Body",
+           [](float ph) {
+             return Motion{{0, 0.012f * wave(ph), 0}, {0.8f * wave(ph), 0, 0}};
+           }},
+          {"Head",
+           [](float ph) {
+             return Motion{Vec3(0), {3 * wave(ph, 0.25f), 6 * wave(ph * 0.5f), 0}};
+           }},
           {"Tail", tailSway(15, 1)}});
 
   auto walk = [&](float direction) {
-    return std::map<std::string, MotionFn>{
-        {"LegFL", legSwing(-25 * direction, 0)},
-        {"LegBR", legSwing(-25 * direction, 0.05f)},
-        {"LegFR", legSwing(-25 * direction, 0.5f)},
-        {"LegBL", legSwing(-25 * direction, 0.55f)},
-        {"Body", [](float ph) { return Motion{{0, 0.025f * std::abs(wave(ph)), 0}, {0, 0, 2 * wave(ph)}}; }},
-        {"Head", [](float ph) { return Motion{Vec3(0), {4 * wave(ph * 2), 0, 0}}; }},
-        {"Tail", tailSway(12, 1)}};
+    return std::map<std::string, MotionFn>{{"LegFL", legSwing(-25 * direction, 0)},
+                                           {"LegBR", legSwing(-25 * direction, 0.05f)},
+                                           {"LegFR", legSwing(-25 * direction, 0.5f)},
+                                           {"LegBL", legSwing(-25 * direction, 0.55f)},
+                                           {"Body",
+                                            [](float ph) {
+                                              return Motion{{0, 0.025f * std::abs(wave(ph)), 0}, {0, 0, 2 * wave(ph)}};
+                                            }},
+                                           {"Head",
+                                            [](float ph) {
+                                              return Motion{Vec3(0), {4 * wave(ph * 2), 0, 0}};
+                                            }},
+                                           {"Tail", tailSway(12, 1)}};
   };
   b.clip("Walk", 1.0f, WrapMode::Loop, walk(1));
   b.clip("WalkBack", 1.2f, WrapMode::Loop, walk(-1));
@@ -249,72 +257,165 @@ void buildClips(Builder& b, const Proportions& p) {
           {"LegFR", legSwing(-45, 0.08f)},
           {"LegBL", legSwing(-45, 0.5f)},
           {"LegBR", legSwing(-45, 0.58f)},
-          {"Body", [](float ph) { return Motion{{0, 0.06f * wave(ph, 0.25f), 0}, {7 * wave(ph), 0, 0}}; }},
-          {"Neck", [](float ph) { return Motion{Vec3(0), {-6 * wave(ph), 0, 0}}; }},
-          {"Tail", [](float ph) { return Motion{Vec3(0), {-25 + 10 * wave(ph), 0, 0}}; }}});
+          {"Body",
+           [](float ph) {
+             return Motion{{0, 0.06f * wave(ph, 0.25f), 0}, {7 * wave(ph), 0, 0}};
+           }},
+          {"Neck",
+           [](float ph) {
+             return Motion{Vec3(0), {-6 * wave(ph), 0, 0}};
+           }},
+          {"Tail", [](float ph) {
+             return Motion{Vec3(0), {-25 + 10 * wave(ph), 0, 0}};
+           }}});
 
   // Crouch, spring with the legs stretched out, land.
   auto airborne = [](float ph) { return plateau(ph, 0.15f, 0.3f, 0.7f, 0.9f); };
   b.clip("JumpAnim", 1.0f, WrapMode::Once,
-         {{"Body", [shoulder, airborne](float ph) {
-            const float crouch = plateau(ph, 0, 0.1f, 0.12f, 0.2f) + plateau(ph, 0.85f, 0.9f, 0.92f, 1.0f);
-            return Motion{{0, -0.12f * shoulder * crouch, 0}, {-10 * airborne(ph), 0, 0}};
-          }},
-          {"LegFL", [airborne](float ph) { return Motion{Vec3(0), {-55 * airborne(ph), 0, 0}}; }},
-          {"LegFR", [airborne](float ph) { return Motion{Vec3(0), {-50 * airborne(ph), 0, 0}}; }},
-          {"LegBL", [airborne](float ph) { return Motion{Vec3(0), {50 * airborne(ph), 0, 0}}; }},
-          {"LegBR", [airborne](float ph) { return Motion{Vec3(0), {55 * airborne(ph), 0, 0}}; }},
-          {"Tail", [airborne](float ph) { return Motion{Vec3(0), {-35 * airborne(ph), 0, 0}}; }}});
+         {{"Body",
+           [shoulder, airborne](float ph) {
+             const float crouch = plateau(ph, 0, 0.1f, 0.12f, 0.2f) + plateau(ph, 0.85f, 0.9f, 0.92f, 1.0f);
+             return Motion{{0, -0.12f * shoulder * crouch, 0}, {-10 * airborne(ph), 0, 0}};
+           }},
+          {"LegFL",
+           [airborne](float ph) {
+             return Motion{Vec3(0), {-55 * airborne(ph), 0, 0}};
+           }},
+          {"LegFR",
+           [airborne](float ph) {
+             return Motion{Vec3(0), {-50 * airborne(ph), 0, 0}};
+           }},
+          {"LegBL",
+           [airborne](float ph) {
+             return Motion{Vec3(0), {50 * airborne(ph), 0, 0}};
+           }},
+          {"LegBR",
+           [airborne](float ph) {
+             return Motion{Vec3(0), {55 * airborne(ph), 0, 0}};
+           }},
+          {"Tail", [airborne](float ph) {
+             return Motion{Vec3(0), {-35 * airborne(ph), 0, 0}};
+           }}});
 
   // A bite: lunge, jaws open then snap shut.
   b.clip("Attack1", 0.8f, WrapMode::Once,
-         {{"Body", [p](float ph) { return Motion{{0, -0.03f * bump(ph), 0.2f * p.bodyLength * bump(ph)}, {6 * bump(ph), 0, 0}}; }},
-          {"Neck", [](float ph) { return Motion{Vec3(0), {25 * bump(ph), 0, 0}}; }},
-          {"Jaw", [](float ph) { return Motion{Vec3(0), {35 * plateau(ph, 0.1f, 0.35f, 0.5f, 0.6f), 0, 0}}; }},
-          {"LegBL", [](float ph) { return Motion{Vec3(0), {20 * bump(ph), 0, 0}}; }},
-          {"LegBR", [](float ph) { return Motion{Vec3(0), {20 * bump(ph), 0, 0}}; }},
+         {{"Body",
+           [p](float ph) {
+             return Motion{{0, -0.03f * bump(ph), 0.2f * p.bodyLength * bump(ph)}, {6 * bump(ph), 0, 0}};
+           }},
+          {"Neck",
+           [](float ph) {
+             return Motion{Vec3(0), {25 * bump(ph), 0, 0}};
+           }},
+          {"Jaw",
+           [](float ph) {
+             return Motion{Vec3(0), {35 * plateau(ph, 0.1f, 0.35f, 0.5f, 0.6f), 0, 0}};
+           }},
+          {"LegBL",
+           [](float ph) {
+             return Motion{Vec3(0), {20 * bump(ph), 0, 0}};
+           }},
+          {"LegBR",
+           [](float ph) {
+             return Motion{Vec3(0), {20 * bump(ph), 0, 0}};
+           }},
           {"Tail", tailSway(20, 2)}});
 
   // A swipe: rear up on the hind legs and strike with the right fore paw.
   b.clip("Attack2", 0.9f, WrapMode::Once,
-         {{"Body", [shoulder](float ph) { return Motion{{0, 0.12f * shoulder * bump(ph), 0}, {-18 * bump(ph), 0, 0}}; }},
-          {"LegFR", [](float ph) {
-            const float raise = plateau(ph, 0, 0.3f, 0.45f, 0.8f);
-            const float strike = plateau(ph, 0.3f, 0.45f, 0.5f, 0.8f);
-            return Motion{Vec3(0), {-110 * raise + 50 * strike, 0, 25 * strike}};
-          }},
-          {"LegFL", [](float ph) { return Motion{Vec3(0), {-30 * bump(ph), 0, 0}}; }},
-          {"LegBL", [](float ph) { return Motion{Vec3(0), {18 * bump(ph), 0, 0}}; }},
-          {"LegBR", [](float ph) { return Motion{Vec3(0), {18 * bump(ph), 0, 0}}; }},
-          {"Jaw", [](float ph) { return Motion{Vec3(0), {20 * bump(ph), 0, 0}}; }}});
+         {{"Body",
+           [shoulder](float ph) {
+             return Motion{{0, 0.12f * shoulder * bump(ph), 0}, {-18 * bump(ph), 0, 0}};
+           }},
+          {"LegFR",
+           [](float ph) {
+             const float raise = plateau(ph, 0, 0.3f, 0.45f, 0.8f);
+             const float strike = plateau(ph, 0.3f, 0.45f, 0.5f, 0.8f);
+             return Motion{Vec3(0), {-110 * raise + 50 * strike, 0, 25 * strike}};
+           }},
+          {"LegFL",
+           [](float ph) {
+             return Motion{Vec3(0), {-30 * bump(ph), 0, 0}};
+           }},
+          {"LegBL",
+           [](float ph) {
+             return Motion{Vec3(0), {18 * bump(ph), 0, 0}};
+           }},
+          {"LegBR",
+           [](float ph) {
+             return Motion{Vec3(0), {18 * bump(ph), 0, 0}};
+           }},
+          {"Jaw", [](float ph) {
+             return Motion{Vec3(0), {20 * bump(ph), 0, 0}};
+           }}});
 
   // Sit back and raise the head, jaws apart, a tremble in the voice.
   auto up = [](float ph) { return plateau(ph, 0, 0.25f, 0.8f, 1.0f); };
   b.clip("Howling", 1.6f, WrapMode::Once,
-         {{"Body", [up, shoulder](float ph) { return Motion{{0, -0.15f * shoulder * up(ph), -0.05f * up(ph)}, {-25 * up(ph), 0, 0}}; }},
-          {"LegBL", [up](float ph) { return Motion{Vec3(0), {-45 * up(ph), 0, 0}}; }},
-          {"LegBR", [up](float ph) { return Motion{Vec3(0), {-45 * up(ph), 0, 0}}; }},
-          {"LegFL", [up](float ph) { return Motion{Vec3(0), {25 * up(ph), 0, 0}}; }},
-          {"LegFR", [up](float ph) { return Motion{Vec3(0), {25 * up(ph), 0, 0}}; }},
-          {"Neck", [up](float ph) { return Motion{Vec3(0), {-40 * up(ph), 0, 0}}; }},
-          {"Head", [up](float ph) { return Motion{Vec3(0), {-25 * up(ph) + 3 * wave(ph * 8) * up(ph), 0, 0}}; }},
-          {"Jaw", [up](float ph) { return Motion{Vec3(0), {25 * up(ph), 0, 0}}; }}});
+         {{"Body",
+           [up, shoulder](float ph) {
+             return Motion{{0, -0.15f * shoulder * up(ph), -0.05f * up(ph)}, {-25 * up(ph), 0, 0}};
+           }},
+          {"LegBL",
+           [up](float ph) {
+             return Motion{Vec3(0), {-45 * up(ph), 0, 0}};
+           }},
+          {"LegBR",
+           [up](float ph) {
+             return Motion{Vec3(0), {-45 * up(ph), 0, 0}};
+           }},
+          {"LegFL",
+           [up](float ph) {
+             return Motion{Vec3(0), {25 * up(ph), 0, 0}};
+           }},
+          {"LegFR",
+           [up](float ph) {
+             return Motion{Vec3(0), {25 * up(ph), 0, 0}};
+           }},
+          {"Neck",
+           [up](float ph) {
+             return Motion{Vec3(0), {-40 * up(ph), 0, 0}};
+           }},
+          {"Head",
+           [up](float ph) {
+             return Motion{Vec3(0), {-25 * up(ph) + 3 * wave(ph * 8) * up(ph), 0, 0}};
+           }},
+          {"Jaw", [up](float ph) {
+             return Motion{Vec3(0), {25 * up(ph), 0, 0}};
+           }}});
 
   b.clip("Hurt", 0.4f, WrapMode::Once,
-         {{"Body", [p](float ph) { return Motion{{0, 0, -0.1f * p.bodyLength * bump(ph)}, {-8 * bump(ph), 0, 4 * bump(ph)}}; }},
-          {"Neck", [](float ph) { return Motion{Vec3(0), {-18 * bump(ph), 0, 0}}; }},
-          {"Jaw", [](float ph) { return Motion{Vec3(0), {20 * bump(ph), 0, 0}}; }}});
+         {{"Body",
+           [p](float ph) {
+             return Motion{{0, 0, -0.1f * p.bodyLength * bump(ph)}, {-8 * bump(ph), 0, 4 * bump(ph)}};
+           }},
+          {"Neck",
+           [](float ph) {
+             return Motion{Vec3(0), {-18 * bump(ph), 0, 0}};
+           }},
+          {"Jaw", [](float ph) {
+             return Motion{Vec3(0), {20 * bump(ph), 0, 0}};
+           }}});
 
   // Fall onto the side and lie still.
   b.clip("Dead", 1.2f, WrapMode::Clamp,
-         {{"Root", [shoulder, p](float ph) {
-            const float fall = std::min(1.0f, ph / 0.6f);
-            const float drop = (shoulder - p.bodyWidth * 0.5f) * fall * fall;
-            return Motion{{0, -drop, 0}, {0, 0, 90 * fall * fall}};
-          }},
-          {"Neck", [](float ph) { return Motion{Vec3(0), {20 * std::min(1.0f, ph / 0.8f), 0, 0}}; }},
-          {"LegFL", [](float ph) { return Motion{Vec3(0), {-15 * std::min(1.0f, ph), 0, 0}}; }},
-          {"LegBR", [](float ph) { return Motion{Vec3(0), {15 * std::min(1.0f, ph), 0, 0}}; }}});
+         {{"Root",
+           [shoulder, p](float ph) {
+             const float fall = std::min(1.0f, ph / 0.6f);
+             const float drop = (shoulder - p.bodyWidth * 0.5f) * fall * fall;
+             return Motion{{0, -drop, 0}, {0, 0, 90 * fall * fall}};
+           }},
+          {"Neck",
+           [](float ph) {
+             return Motion{Vec3(0), {20 * std::min(1.0f, ph / 0.8f), 0, 0}};
+           }},
+          {"LegFL",
+           [](float ph) {
+             return Motion{Vec3(0), {-15 * std::min(1.0f, ph), 0, 0}};
+           }},
+          {"LegBR", [](float ph) {
+             return Motion{Vec3(0), {15 * std::min(1.0f, ph), 0, 0}};
+           }}});
 }
 
 MaterialDefault coatOf(const std::string& model, Color c, const std::string& texture = "FurGrain") {
@@ -337,8 +438,8 @@ std::vector<Proportions> allProportions() {
   lion.extra = {"LionMane", {0.45f, 0.25f, 0.1f, 1}, "FurGrain"};
   all.push_back(lion);
 
-  auto animal = [&](const std::string& name, float leg, float legR, Vec3 body, float neck, float rise, float head, float snout,
-                    float tail, Crown crown, MaterialDefault coat, Color accent) {
+  auto animal = [&](const std::string& name, float leg, float legR, Vec3 body, float neck, float rise, float head,
+                    float snout, float tail, Crown crown, MaterialDefault coat, Color accent) {
     Proportions p;
     p.name = name;
     p.legLength = leg, p.legRadius = legR;
@@ -415,12 +516,24 @@ std::vector<SceneObject*> makeLionHats(World& world, SceneObject& model) {
   const Color red{0.8f, 0.1f, 0.1f, 1}, black{0.08f, 0.08f, 0.08f, 1}, gold{0.95f, 0.75f, 0.15f, 1},
       green{0.15f, 0.5f, 0.2f, 1}, blue{0.15f, 0.3f, 0.75f, 1}, white{0.95f, 0.95f, 0.95f, 1};
   const std::vector<std::pair<std::string, std::vector<HatPart>>> hats = {
-      {"Cap", {{MeshShape::Sphere, {0, 0.02f, 0}, {0.3f, 0.18f, 0.3f}, red}, {MeshShape::Box, {0, 0, 0.16f}, {0.22f, 0.02f, 0.16f}, red}}},
-      {"TopHat", {{MeshShape::Cylinder, {0, 0, 0}, {0.4f, 0.02f, 0.4f}, black}, {MeshShape::Cylinder, {0, 0.15f, 0}, {0.25f, 0.3f, 0.25f}, black}}},
-      {"Crown", {{MeshShape::Cylinder, {0, 0.07f, 0}, {0.28f, 0.14f, 0.28f}, gold}, {MeshShape::Cone, {0, 0.18f, 0.1f}, {0.07f, 0.1f, 0.07f}, gold}}},
-      {"Party", {{MeshShape::Cone, {0, 0.17f, 0}, {0.22f, 0.36f, 0.22f}, blue}, {MeshShape::Sphere, {0, 0.37f, 0}, Vec3(0.07f), white}}},
-      {"Cowboy", {{MeshShape::Cylinder, {0, 0, 0}, {0.5f, 0.02f, 0.5f}, {0.5f, 0.33f, 0.17f, 1}}, {MeshShape::Sphere, {0, 0.06f, 0}, {0.26f, 0.2f, 0.3f}, {0.5f, 0.33f, 0.17f, 1}}}},
-      {"Beanie", {{MeshShape::Sphere, {0, 0.03f, 0}, {0.32f, 0.24f, 0.32f}, green}, {MeshShape::Sphere, {0, 0.16f, 0}, Vec3(0.09f), white}}},
+      {"Cap",
+       {{MeshShape::Sphere, {0, 0.02f, 0}, {0.3f, 0.18f, 0.3f}, red},
+        {MeshShape::Box, {0, 0, 0.16f}, {0.22f, 0.02f, 0.16f}, red}}},
+      {"TopHat",
+       {{MeshShape::Cylinder, {0, 0, 0}, {0.4f, 0.02f, 0.4f}, black},
+        {MeshShape::Cylinder, {0, 0.15f, 0}, {0.25f, 0.3f, 0.25f}, black}}},
+      {"Crown",
+       {{MeshShape::Cylinder, {0, 0.07f, 0}, {0.28f, 0.14f, 0.28f}, gold},
+        {MeshShape::Cone, {0, 0.18f, 0.1f}, {0.07f, 0.1f, 0.07f}, gold}}},
+      {"Party",
+       {{MeshShape::Cone, {0, 0.17f, 0}, {0.22f, 0.36f, 0.22f}, blue},
+        {MeshShape::Sphere, {0, 0.37f, 0}, Vec3(0.07f), white}}},
+      {"Cowboy",
+       {{MeshShape::Cylinder, {0, 0, 0}, {0.5f, 0.02f, 0.5f}, {0.5f, 0.33f, 0.17f, 1}},
+        {MeshShape::Sphere, {0, 0.06f, 0}, {0.26f, 0.2f, 0.3f}, {0.5f, 0.33f, 0.17f, 1}}}},
+      {"Beanie",
+       {{MeshShape::Sphere, {0, 0.03f, 0}, {0.32f, 0.24f, 0.32f}, green},
+        {MeshShape::Sphere, {0, 0.16f, 0}, Vec3(0.09f), white}}},
   };
   std::vector<SceneObject*> out;
   for (const auto& [name, parts] : hats) {

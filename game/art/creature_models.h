@@ -2,8 +2,8 @@
 // The game's creatures, built in code: the lion (body, legs, head, mane, tail, shirt, pants and a
 // "HatMount" bone for worn hats), the jungle animals ("Deer", "Zebra", "Boar", "Buffalo",
 // "Hyena"), the snow animals ("Reindeer", "ArcticFox", "Yak", "PolarBear", "SnowWolf",
-// "ArcticHare") and the companion "Wolf". Each is a skeleton with procedurally animated clips in the ModelRegistry and a
-// look of primitive parts in ModelLooks, under the same name.
+// "ArcticHare") and the companion "Wolf". Each is a skeleton with procedurally animated clips in the ModelRegistry and
+// a look of primitive parts in ModelLooks, under the same name.
 //
 // Every model has the clips "idle", "Walk", "Run", "WalkBack", "JumpAnim", "Attack1", "Attack2",
 // "Howling", "Hurt" and "Dead"; the actions play once, "Dead" holds its last pose.

@@ -30,8 +30,14 @@ AudioClip music() {
     int root;
     std::array<int, 3> tones;  // semitones above the root
   };
-  constexpr std::array<Chord, 8> chords = {{{45, {0, 3, 7}}, {41, {0, 4, 7}}, {48, {0, 4, 7}}, {43, {0, 4, 7}},
-                                            {45, {0, 3, 7}}, {41, {0, 4, 7}}, {43, {0, 4, 7}}, {40, {0, 4, 7}}}};
+  constexpr std::array<Chord, 8> chords = {{{45, {0, 3, 7}},
+                                            {41, {0, 4, 7}},
+                                            {48, {0, 4, 7}},
+                                            {43, {0, 4, 7}},
+                                            {45, {0, 3, 7}},
+                                            {41, {0, 4, 7}},
+                                            {43, {0, 4, 7}},
+                                            {40, {0, 4, 7}}}};
   // Eighth notes of the tune: an index into the chord's tones an octave and a half up, -1 a rest.
   constexpr std::array<int, 8> phrase = {0, -1, 1, 2, -1, 1, 0, -1};
   constexpr std::array<int, 8> answer = {2, 1, 0, -1, 1, -1, 2, 3};
@@ -44,7 +50,8 @@ AudioClip music() {
     // Bass: root on the first beat, fifth on the third.
     for (int half = 0; half < 2; ++half) {
       const float hz = noteHz(c.root + (half ? 7 : 0));
-      b.add(Tone{Wave::Triangle, {hz, hz, 1}, {0.01f, 0.2f, 0.6f, 0.5f, 0.25f}, 0.35f, 0, 0, 900}, t0 + float(half) * 2 * beat);
+      b.add(Tone{Wave::Triangle, {hz, hz, 1}, {0.01f, 0.2f, 0.6f, 0.5f, 0.25f}, 0.35f, 0, 0, 900},
+            t0 + float(half) * 2 * beat);
     }
     // Pad: the chord, low-passed saws that swell over the bar.
     for (int tone : c.tones) {
@@ -67,8 +74,9 @@ AudioClip music() {
       b.add(Tone{Wave::Sine, {150, 45, 0.12f}, {0.002f, 0.0f, 1.0f, 0.03f, 0.15f}, 0.55f}, t0 + float(k) * 2 * beat);
     b.add(Tone{Wave::Sine, {230, 160, 0.1f}, {0.002f, 0.0f, 1.0f, 0.02f, 0.12f}, 0.3f}, t0 + 3.5f * beat);
     for (int e = 0; e < 8; ++e)
-      b.add(Noise{{0.004f, 0.0f, 1.0f, 0.0f, 0.04f}, e % 2 ? 0.09f : 0.05f, 9000, 7000, 5000, uint32_t(100 + i * 8 + e)},
-            t0 + float(e) * beat / 2);
+      b.add(
+          Noise{{0.004f, 0.0f, 1.0f, 0.0f, 0.04f}, e % 2 ? 0.09f : 0.05f, 9000, 7000, 5000, uint32_t(100 + i * 8 + e)},
+          t0 + float(e) * beat / 2);
   }
   return finish("music", b, 0.55f);
 }
@@ -230,8 +238,13 @@ AudioClip fail() {
   for (size_t i = 0; i < notes.size(); ++i) {
     const float hz = noteHz(notes[i]);
     const bool last = i + 1 == notes.size();
-    b.add(Tone{Wave::Saw, {hz, hz, 1}, held(0.01f, last ? 0.5f : 0.2f, last ? 0.4f : 0.1f), 1.0f, last ? 5.0f : 0,
-               0.01f, 1200},
+    b.add(Tone{Wave::Saw,
+               {hz, hz, 1},
+               held(0.01f, last ? 0.5f : 0.2f, last ? 0.4f : 0.1f),
+               1.0f,
+               last ? 5.0f : 0,
+               0.01f,
+               1200},
           float(i) * 0.3f);
   }
   return finish("fail", b, 0.6f);
@@ -252,10 +265,17 @@ std::vector<ClipRecipe> gameClipRecipes() {
                            {"wind", 8.0f, wind},
                            {"growl", 1.2f, growl},
                            {"snarl", 0.6f, snarl},
-                           {"bite", 0.3f, bite},       {"swipe", 0.4f, swipe},
-                           {"hit", 0.3f, hit},             {"howl", 2.5f, howl},       {"roar", 1.6f, roar},
-                           {"hurt", 0.3f, hurt},           {"jump", 0.2f, jump},       {"click", 0.05f, click},
-                           {"tick", 0.03f, tick},          {"coin", 0.45f, coin},      {"success", 1.4f, success},
+                           {"bite", 0.3f, bite},
+                           {"swipe", 0.4f, swipe},
+                           {"hit", 0.3f, hit},
+                           {"howl", 2.5f, howl},
+                           {"roar", 1.6f, roar},
+                           {"hurt", 0.3f, hurt},
+                           {"jump", 0.2f, jump},
+                           {"click", 0.05f, click},
+                           {"tick", 0.03f, tick},
+                           {"coin", 0.45f, coin},
+                           {"success", 1.4f, success},
                            {"fail", 1.7f, fail}};
   std::vector<ClipRecipe> recipes;
   for (const Entry& e : entries) recipes.push_back({e.name, Buffer::framesFor(e.seconds), 1, e.make});

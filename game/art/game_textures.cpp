@@ -64,8 +64,7 @@ TextureImage portrait(Head head, Color coat, Color mark) {
             if (glm::length(p - Vec2(0.5f, 0.5f)) < 0.37f && !inEllipse(p, {0.5f, 0.55f}, {0.2f, 0.24f}))
               return paint::mix(mark, dark, 0.25f * std::sin(std::atan2(v - 0.5f, u - 0.5f) * 9.0f) + 0.25f);
             break;
-          default:
-            break;
+          default: break;
         }
         const Vec2 headSize = head == Head::Boar || head == Head::Buffalo ? Vec2(0.25f, 0.24f) : Vec2(0.19f, 0.25f);
         if (!inEllipse(p, {0.5f, 0.55f}, headSize)) {
@@ -159,7 +158,8 @@ Textures::Set makeGameTextures() {
   t.emplace_back("HyenaCoat", spottedFur(33, {0.72f, 0.6f, 0.42f, 1}, {0.28f, 0.2f, 0.13f, 1}, 8, 0.22f, false));
   t.emplace_back("DeerCoat", spottedFur(34, {0.62f, 0.4f, 0.22f, 1}, {0.9f, 0.85f, 0.75f, 1}, 10, 0.12f, false));
 
-  t.emplace_back("JungleGround", ground(41, {0.36f, 0.55f, 0.2f, 1}, {0.2f, 0.36f, 0.12f, 1}, {0.45f, 0.35f, 0.22f, 1}));
+  t.emplace_back("JungleGround",
+                 ground(41, {0.36f, 0.55f, 0.2f, 1}, {0.2f, 0.36f, 0.12f, 1}, {0.45f, 0.35f, 0.22f, 1}));
   t.emplace_back("SnowGround", speckled(42, {0.92f, 0.95f, 1.0f, 1}, 0.06f, 16));
   t.emplace_back("Bark", bark(43));
   t.emplace_back("Leaves", speckled(44, {0.25f, 0.5f, 0.18f, 1}, 0.25f, 16));

@@ -7,9 +7,8 @@ namespace mh::art {
 
 void registerVegetationStyles() {
   constexpr float kTrunkRadius = Vegetation::kTrunkRadius, kTrunkHeight = Vegetation::kTrunkHeight;
-  const std::vector<VegetationPart> rock = {
-      {MeshShape::Sphere, {0, 0.25f, 0}, {1.6f, 1.0f, 1.3f}, "Rock"},
-      {MeshShape::Box, {0.5f, 0.2f, 0.3f}, {0.7f, 0.6f, 0.6f}, "Rock"}};
+  const std::vector<VegetationPart> rock = {{MeshShape::Sphere, {0, 0.25f, 0}, {1.6f, 1.0f, 1.3f}, "Rock"},
+                                            {MeshShape::Box, {0.5f, 0.2f, 0.3f}, {0.7f, 0.6f, 0.6f}, "Rock"}};
   const MaterialDefault bark{"Bark", {1, 1, 1, 1}, "Bark"}, stone{"Rock", {1, 1, 1, 1}, "Rock"};
 
   VegetationPalette jungle;
@@ -26,13 +25,15 @@ void registerVegetationStyles() {
   VegetationPalette snow;
   // Each green tier carries a layer of snow over its upper part, so only the skirts of the
   // branches show green under the white.
-  snow.tree = {
-      {MeshShape::Cylinder, {0, kTrunkHeight * 0.35f, 0}, {kTrunkRadius * 2, kTrunkHeight * 0.7f, kTrunkRadius * 2}, "Bark"},
-      {MeshShape::Cone, {0, kTrunkHeight * 0.7f, 0}, {3.4f, 2.6f, 3.4f}, "PineLeaves"},
-      {MeshShape::Cone, {0, kTrunkHeight * 0.7f + 0.45f, 0}, {2.7f, 2.0f, 2.7f}, "SnowCap"},
-      {MeshShape::Cone, {0, kTrunkHeight * 0.7f + 1.4f, 0}, {2.6f, 2.2f, 2.6f}, "PineLeaves"},
-      {MeshShape::Cone, {0, kTrunkHeight * 0.7f + 1.8f, 0}, {2.05f, 1.7f, 2.05f}, "SnowCap"},
-      {MeshShape::Cone, {0, kTrunkHeight * 0.7f + 2.6f, 0}, {1.6f, 1.8f, 1.6f}, "SnowCap"}};
+  snow.tree = {{MeshShape::Cylinder,
+                {0, kTrunkHeight * 0.35f, 0},
+                {kTrunkRadius * 2, kTrunkHeight * 0.7f, kTrunkRadius * 2},
+                "Bark"},
+               {MeshShape::Cone, {0, kTrunkHeight * 0.7f, 0}, {3.4f, 2.6f, 3.4f}, "PineLeaves"},
+               {MeshShape::Cone, {0, kTrunkHeight * 0.7f + 0.45f, 0}, {2.7f, 2.0f, 2.7f}, "SnowCap"},
+               {MeshShape::Cone, {0, kTrunkHeight * 0.7f + 1.4f, 0}, {2.6f, 2.2f, 2.6f}, "PineLeaves"},
+               {MeshShape::Cone, {0, kTrunkHeight * 0.7f + 1.8f, 0}, {2.05f, 1.7f, 2.05f}, "SnowCap"},
+               {MeshShape::Cone, {0, kTrunkHeight * 0.7f + 2.6f, 0}, {1.6f, 1.8f, 1.6f}, "SnowCap"}};
   snow.bush = {{MeshShape::Sphere, {0, 0.4f, 0}, {1.4f, 0.9f, 1.4f}, "SnowBush"}};
   snow.rock = rock;
   snow.materials = {bark,

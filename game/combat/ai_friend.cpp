@@ -73,14 +73,9 @@ void AIfriendC::onFrame() {
         pausing(*target);
       }
       break;
-    case AIStatef::Escape:
-      break;
-    case AIStatef::Idle:
-      idle(target);
-      break;
-    case AIStatef::FollowMaster:
-      followMaster();
-      break;
+    case AIStatef::Escape: break;
+    case AIStatef::Idle: idle(target); break;
+    case AIStatef::FollowMaster: followMaster(); break;
   }
 }
 

@@ -114,8 +114,7 @@ void AIsetC::onFrame() {
         faceLevel(transform(), there);
       }
       break;
-    case AIState::Patrol:
-      break;
+    case AIState::Patrol: break;
   }
 }
 
@@ -203,8 +202,7 @@ void AIsetC::ActivateSkill(TemplateRef skill, float castTime, float delay, std::
   UseSkill(std::move(skill), castTime, delay, std::move(anim), dist, atTarget);
 }
 
-Sequence AIsetC::UseSkill(TemplateRef skill, float castTime, float delay, std::string anim, float dist,
-                          bool atTarget) {
+Sequence AIsetC::UseSkill(TemplateRef skill, float castTime, float delay, std::string anim, float dist, bool atTarget) {
   cancelAttack = false;
   {
     SceneObject* target = followTarget.get();

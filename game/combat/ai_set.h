@@ -26,9 +26,9 @@ enum class AIState { Moving = 0, Pausing = 1, Idle = 2, Patrol = 3 };
 
 class AIsetC : public Component {
  public:
-  static constexpr float kStagger = 0.2f;    // seconds a hit holds the animal
+  static constexpr float kStagger = 0.2f;     // seconds a hit holds the animal
   static constexpr float kClimbLimit = 4.0f;  // height difference beyond which a calm animal takes no notice
-  static constexpr float kAimLevel = 0.3f;   // height difference beyond which the aim is raised
+  static constexpr float kAimLevel = 0.3f;    // height difference beyond which the aim is raised
 
   Handle<SceneObject> mainModel;
   Handle<SceneObject> followTarget;

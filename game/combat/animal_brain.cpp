@@ -50,7 +50,8 @@ void startClips(const BrainRig& rig, const ClipRef& first, const ClipRef& hurtCl
 Handle<CharacterMover> findMover(Component& brain, std::string_view brainName) {
   Handle<CharacterMover> mover = brain.object().get<CharacterMover>();
   if (!mover)
-    Log::line(std::string(brainName) + " on " + brain.object().path() + " has no character mover and stays where it is");
+    Log::line(std::string(brainName) + " on " + brain.object().path() +
+              " has no character mover and stays where it is");
   return mover;
 }
 

@@ -47,8 +47,7 @@ StatusC* bindStatus(Component& brain, const BrainRig& rig);
 // stays. Distances are compared squared.
 class NearestTagged {
  public:
-  NearestTagged(Vec3 from, std::string_view tag, std::string_view orTag = {})
-      : from_(from), tag_(tag), orTag_(orTag) {}
+  NearestTagged(Vec3 from, std::string_view tag, std::string_view orTag = {}) : from_(from), tag_(tag), orTag_(orTag) {}
   void offer(SceneObject* candidate);
   SceneObject* nearest() const { return nearest_; }
 

@@ -13,7 +13,7 @@ class BulletSetParentC : public Component {
   bool penetrate = false;  // walls; the carrier's own flag is about characters
   TemplateRef hitEffect;   // taken from the carrier at start
   bool setRotation = false;
-  Vec3 rotationSetTo{0};   // Euler degrees, world
+  Vec3 rotationSetTo{0};  // Euler degrees, world
 
   void onFirstFrame() override;
   void onTriggerEntered(const Contact& contact) override;

@@ -13,7 +13,7 @@ struct FallDamage {
   float minSurviveFall = 0.45f;  // seconds in the air that never hurt
   int damageForSeconds = 30;     // percent of base maximum health per second of fall
   Handle<CharacterMover> controller;
-  float surviveHeight = 0.3f;    // height loss that never hurts
+  float surviveHeight = 0.3f;  // height loss that never hurts
   TemplateRef hitEffect;
 
   // Percent of base maximum health a fall of `airborneSeconds` costs, once it counts as a fall.

@@ -14,10 +14,10 @@ class SpawnPetC : public Component {
   float additionY = 0.3f;
   bool autoSetLvStatus = false;
   int currentLv = 1;
-  int maxLevel = 100;      // the level at which maxStatus is reached
-  StatusParam minStatus;   // at level 1
-  StatusParam maxStatus;   // at maxLevel
-  int min = 0;             // low and high parts of the last interpolated statistic
+  int maxLevel = 100;     // the level at which maxStatus is reached
+  StatusParam minStatus;  // at level 1
+  StatusParam maxStatus;  // at maxLevel
+  int min = 0;            // low and high parts of the last interpolated statistic
   int max = 0;
 
   void CalculateStatLv(SceneObject* pet);

@@ -13,7 +13,9 @@ class KeyToggle : public Component {
   Handle<SceneObject> target;
   void onFrame() override;
   template <class D>
-  static void describe(D& d) { d.field("key", &KeyToggle::key).field("target", &KeyToggle::target); }
+  static void describe(D& d) {
+    d.field("key", &KeyToggle::key).field("target", &KeyToggle::target);
+  }
 };
 
 }  // namespace mh::game

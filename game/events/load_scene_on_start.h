@@ -12,7 +12,9 @@ class LoadSceneOnStart : public Component {
   std::string scene;
   void onFirstFrame() override;
   template <class D>
-  static void describe(D& d) { d.field("scene", &LoadSceneOnStart::scene); }
+  static void describe(D& d) {
+    d.field("scene", &LoadSceneOnStart::scene);
+  }
 };
 
 }  // namespace mh::game

@@ -17,7 +17,9 @@ class Arrow : public Component {
   void onFrame() override { faceTarget(*this, Target); }
 
   template <class D>
-  static void describe(D& d) { d.field("Target", &Arrow::Target); }
+  static void describe(D& d) {
+    d.field("Target", &Arrow::Target);
+  }
 };
 
 }  // namespace mh::game

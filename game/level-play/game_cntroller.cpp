@@ -1,7 +1,7 @@
 #include "game/level-play/game_cntroller.h"
 
-#include <limits>
 #include <climits>
+#include <limits>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"

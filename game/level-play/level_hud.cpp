@@ -22,8 +22,9 @@ struct Target {
 };
 
 std::vector<Target> targetsOf(const LevelManager& level) {
-  const std::pair<bool, const Handle<SceneObject>*> slots[] = {
-      {level.isTarget1, &level.TargetIcon1}, {level.isTarget2, &level.TargetIcon2}, {level.isTarget3, &level.TargetIcon3}};
+  const std::pair<bool, const Handle<SceneObject>*> slots[] = {{level.isTarget1, &level.TargetIcon1},
+                                                               {level.isTarget2, &level.TargetIcon2},
+                                                               {level.isTarget3, &level.TargetIcon3}};
   const int required[] = {level.T_1, level.T_2, level.T_3};
   std::vector<Target> out;
   for (size_t i = 0; i < 3; ++i) {

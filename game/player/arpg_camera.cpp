@@ -41,8 +41,8 @@ void ARPGcameraC::onFrame() {
   if (world().sceneLoads() == sceneLoadsSeen_) return;
   sceneLoadsSeen_ = world().sceneLoads();
   if (!newSceneHasItsOwnCamera()) return;
-  Log::line("ARPGcameraC on " + object().path() + " gives way to the main camera of scene \"" +
-            world().sceneName() + "\"");
+  Log::line("ARPGcameraC on " + object().path() + " gives way to the main camera of scene \"" + world().sceneName() +
+            "\"");
   handTargetOver();
   world().remove(object());
 }

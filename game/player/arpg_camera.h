@@ -19,9 +19,9 @@ namespace mh::game {
 
 class ARPGcameraC : public Component {
  public:
-  static constexpr float kLookScale = 0.02f;   // look axes are per-frame deltas
-  static constexpr float kShakeScale = 0.2f;   // offsets stay within a fifth of the strength
-  static constexpr float kWallMargin = 0.1f;   // how far in front of a wall the camera stops
+  static constexpr float kLookScale = 0.02f;  // look axes are per-frame deltas
+  static constexpr float kShakeScale = 0.2f;  // offsets stay within a fifth of the strength
+  static constexpr float kWallMargin = 0.1f;  // how far in front of a wall the camera stops
 
   Handle<SceneObject> target;
   float targetHeight = 1.2f;
@@ -79,8 +79,8 @@ class ARPGcameraC : public Component {
   void handTargetOver();
 
   int sceneLoadsSeen_ = 0;
-  int shakeRun_ = 0;          // a shake ended early by enabling must not end a later one
-  float frozenOffset_ = 0.0f; // shake offset applied to the frozen camera's place
+  int shakeRun_ = 0;           // a shake ended early by enabling must not end a later one
+  float frozenOffset_ = 0.0f;  // shake offset applied to the frozen camera's place
 };
 
 }  // namespace mh::game

@@ -30,17 +30,17 @@ class MyPlayerControll : public Component {
   static constexpr std::string_view kHowlButton = "Howl";
 
   static constexpr float kDeadZone = 0.3f;
-  static constexpr float kBackSpeed = 2.0f;       // units per second, whatever the boost
-  static constexpr float kSideSpeed = 1.0f;       // units per second
-  static constexpr float kRunTurnRate = 65.0f;    // degrees per second, joystick, boosting
-  static constexpr float kWalkTurnRate = 85.0f;   // degrees per second, joystick, otherwise
+  static constexpr float kBackSpeed = 2.0f;      // units per second, whatever the boost
+  static constexpr float kSideSpeed = 1.0f;      // units per second
+  static constexpr float kRunTurnRate = 65.0f;   // degrees per second, joystick, boosting
+  static constexpr float kWalkTurnRate = 85.0f;  // degrees per second, joystick, otherwise
   static constexpr float kSwipeRightRate = 80.0f;
   static constexpr float kSwipeLeftRate = 100.0f;
-  static constexpr float kJumpGlide = 5.0f;       // forward units per second while rising
+  static constexpr float kJumpGlide = 5.0f;  // forward units per second while rising
   static constexpr float kJumpClipSpeed = 0.8f;
-  static constexpr float kReleaseDelay = 0.6f;    // press to carrier
-  static constexpr float kAttack1Recovery = 0.5f; // after the clip, before the next action
-  static constexpr float kWolfDelay = 0.1f;       // after the howl clip
+  static constexpr float kReleaseDelay = 0.6f;     // press to carrier
+  static constexpr float kAttack1Recovery = 0.5f;  // after the clip, before the next action
+  static constexpr float kWolfDelay = 0.1f;        // after the howl clip
   static constexpr float kMagicTime = 20.0f;
 
   static inline Handle<MyPlayerControll> ins;

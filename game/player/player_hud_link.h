@@ -1,9 +1,9 @@
 #pragma once
 // PlayerHudLinkC: sits on a map's HUD when the lion is not part of the scene but made at its start
 // by a spawn marker (SpawnPlayerC). A lion written into a scene names the HUD's howl button and
-// countdown label and its health and stamina gauges, and the minimap names the lion; a lion copied from a template can name nothing
-// outside itself. This link finds the lion (the object tagged "Player") once it is there and fills
-// in whichever of those references are still empty, then does nothing more.
+// countdown label and its health and stamina gauges, and the minimap names the lion; a lion copied from a template can
+// name nothing outside itself. This link finds the lion (the object tagged "Player") once it is there and fills in
+// whichever of those references are still empty, then does nothing more.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/reflect.h"
@@ -15,9 +15,9 @@ namespace mh::game {
 
 class PlayerHudLinkC : public Component {
  public:
-  Handle<SceneObject> magicButton;  // handed to the lion's MagicButton
-  Handle<Text> magicTime;           // handed to the lion's _txtTotalMagic
-  Handle<MinimapDisplay> minimap;   // follows the lion
+  Handle<SceneObject> magicButton;           // handed to the lion's MagicButton
+  Handle<Text> magicTime;                    // handed to the lion's _txtTotalMagic
+  Handle<MinimapDisplay> minimap;            // follows the lion
   Handle<Image> healthBar, staminaBar;       // handed to the lion's PlayerHealthBar
   Handle<Text> healthNumber, staminaNumber;  // likewise
   bool linked = false;

@@ -139,12 +139,26 @@ TEST(AnimatorModel, InconsistentModelsAreRejectedWithTheReason) {
       {"needs a positive length", [](Model& m) { m.addClip("Bad", 0); }},
       {"bone 9, which does not exist",
        [](Model& m) { m.addClip("Bad", 1).animate(9, [](float) { return BoneTransform{}; }); }},
-      {"state \"Fly\" plays unknown clip \"fly\"", [](Model& m) { m.animator.states.push_back({"Fly", "fly"}); }},
-      {"unknown state \"Swim\"", [](Model& m) { m.animator.transitions.push_back({"Idle", "Swim", {{"run"}}}); }},
-      {"unknown parameter \"jump\"", [](Model& m) { m.animator.transitions.push_back({"Idle", "Walk", {{"jump"}}}); }},
-      {"needs a condition or an exit time", [](Model& m) { m.animator.transitions.push_back({"Idle", "Walk", {}}); }},
+      {"state \"Fly\" plays unknown clip \"fly\"",
+       [](Model& m) {
+         m.animator.states.push_back({"Fly", "fly"});
+       }},
+      {"unknown state \"Swim\"",
+       [](Model& m) {
+         m.animator.transitions.push_back({"Idle", "Swim", {{"run"}}});
+       }},
+      {"unknown parameter \"jump\"",
+       [](Model& m) {
+         m.animator.transitions.push_back({"Idle", "Walk", {{"jump"}}});
+       }},
+      {"needs a condition or an exit time",
+       [](Model& m) {
+         m.animator.transitions.push_back({"Idle", "Walk", {}});
+       }},
       {"trigger \"hurt\" can only be waited for",
-       [](Model& m) { m.animator.transitions.push_back({"Idle", "Walk", {{"hurt", false}}}); }},
+       [](Model& m) {
+         m.animator.transitions.push_back({"Idle", "Walk", {{"hurt", false}}});
+       }},
       {"entry state \"Sleep\" does not exist", [](Model& m) { m.animator.entry = "Sleep"; }},
   };
   EXPECT_EQ(animatorModel().check(), "");

@@ -87,8 +87,8 @@ TEST_F(ClipAnimationTest, MixingTransformRestrictsAStateToABoneSubtree) {
   anim.play("Walk");
   anim.play("Attack1");
   frame();
-  const std::pair<const char*, float> expected[] = {
-      {"Root", 3}, {"Hips", 3}, {"Leg", 3}, {"Spine", 7}, {"Head", 7}, {"Arm", 7}};
+  const std::pair<const char*, float> expected[] = {{"Root", 3},  {"Hips", 3}, {"Leg", 3},
+                                                    {"Spine", 7}, {"Head", 7}, {"Arm", 7}};
   for (auto& [bone, value] : expected) EXPECT_FLOAT_EQ(x(bone), value) << bone;
 
   // Without recursion only the bone itself is taken; masks add up.

@@ -16,10 +16,10 @@ TEST(GameClips, EveryNamedClipIsThereAudibleAndInRange) {
     const char* name;
     double minSeconds, maxSeconds;
   };
-  const Case cases[] = {{"music", 10, 40},    {"bite", 0.1, 1},   {"swipe", 0.1, 1},  {"hit", 0.1, 1},
-                        {"howl", 1, 4},       {"roar", 0.5, 3},   {"hurt", 0.1, 1},   {"jump", 0.1, 1},
-                        {"click", 0.01, 0.2}, {"tick", 0.01, 0.2}, {"coin", 0.1, 1},  {"success", 0.5, 3},
-                        {"fail", 0.5, 3},     {"snowMusic", 10, 40}, {"wind", 4, 12}, {"growl", 0.5, 2},
+  const Case cases[] = {{"music", 10, 40},    {"bite", 0.1, 1},      {"swipe", 0.1, 1}, {"hit", 0.1, 1},
+                        {"howl", 1, 4},       {"roar", 0.5, 3},      {"hurt", 0.1, 1},  {"jump", 0.1, 1},
+                        {"click", 0.01, 0.2}, {"tick", 0.01, 0.2},   {"coin", 0.1, 1},  {"success", 0.5, 3},
+                        {"fail", 0.5, 3},     {"snowMusic", 10, 40}, {"wind", 4, 12},   {"growl", 0.5, 2},
                         {"snarl", 0.2, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

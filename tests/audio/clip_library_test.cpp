@@ -22,7 +22,9 @@ TEST(StandardClipLibrary, GrowsByLateMakersWithoutChangingLibrariesInUse) {
   });
   auto before = ClipLibrary::standard();
   ASSERT_TRUE(before->contains("test early"));
-  ClipLibrary::addStandardClips([] { return std::vector<AudioClip>{clipOf("test late", 5), clipOf("test shared", 7)}; });
+  ClipLibrary::addStandardClips([] {
+    return std::vector<AudioClip>{clipOf("test late", 5), clipOf("test shared", 7)};
+  });
   auto after = ClipLibrary::standard();
   EXPECT_TRUE(after->contains("test early"));
   EXPECT_TRUE(after->contains("test late"));

@@ -33,8 +33,8 @@ TEST_F(MixerTest, GroupGainsMultiplyDownTheTree) {
   AudioMixer& mixer = audio().mixer();
   ASSERT_TRUE(mixer.addGroup("Voices", "SFX"));
   ASSERT_TRUE(mixer.exposeParameter("voiceVolume", "Voices"));
-  EXPECT_FALSE(mixer.addGroup("Voices", "Master"));       // name taken
-  EXPECT_FALSE(mixer.addGroup("Footsteps", "Nowhere"));   // unknown parent
+  EXPECT_FALSE(mixer.addGroup("Voices", "Master"));         // name taken
+  EXPECT_FALSE(mixer.addGroup("Footsteps", "Nowhere"));     // unknown parent
   EXPECT_FALSE(mixer.exposeParameter("sfxVolume", "SFX"));  // parameter taken
 
   mixer.setFloat("masterVolume", -6.0206f);

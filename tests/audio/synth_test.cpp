@@ -7,8 +7,8 @@ namespace {
 
 TEST(Synth, EnvelopeAndSweepShapes) {
   const synth::Envelope e{0.1f, 0.1f, 0.5f, 0.2f, 0.1f};
-  const std::pair<float, float> points[] = {{-1, 0}, {0.05f, 0.5f}, {0.1f, 1}, {0.15f, 0.75f}, {0.3f, 0.5f},
-                                            {0.45f, 0.25f}, {0.5f, 0}, {2, 0}};
+  const std::pair<float, float> points[] = {{-1, 0},      {0.05f, 0.5f},  {0.1f, 1}, {0.15f, 0.75f},
+                                            {0.3f, 0.5f}, {0.45f, 0.25f}, {0.5f, 0}, {2, 0}};
   for (auto [t, level] : points) EXPECT_NEAR(e.at(t), level, 1e-5) << t;
 
   const synth::Sweep s{100, 400, 2};

@@ -146,7 +146,8 @@ TEST(Wav, SoundFilesReplaceAndAddClipsByNameAndBrokenOnesAreSkipped) {
   art::registerGameArt();  // the built-in "bite" and "hit" the files replace or leave
   TempDir dir;
   auto write = [&](const std::string& name, const Bytes& bytes) {
-    std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(dir / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   };
   write("bite.wav", wav(fmt(1, 1, 44100, 16), pcm16({1000, 2000, 3000})));
   write("Growl.WAV", wav(fmt(1, 1, 44100, 16), pcm16({5})));

@@ -96,8 +96,8 @@ TEST_F(CarrierTest, ContactTableDecidesWhoIsHurtAndWhetherTheCarrierGoes) {
     bool hurts;
     bool removed;
   } cases[] = {
-      {"Player", "Enemy", true, true},     {"Enemy", "Player", true, true},   {"Enemy", "Ally", true, true},
-      {"Player", "Civilian", false, true}, {"Player", "Ally", false, false},  {"Player", "Player", false, false},
+      {"Player", "Enemy", true, true},      {"Enemy", "Player", true, true},  {"Enemy", "Ally", true, true},
+      {"Player", "Civilian", false, true},  {"Player", "Ally", false, false}, {"Player", "Player", false, false},
       {"Player", "Untagged", false, false}, {"Enemy", "Enemy", false, false}, {"Enemy", "Civilian", false, false},
       {"Ally", "Enemy", false, false},
   };
@@ -191,12 +191,11 @@ TEST_F(CarrierTest, DrainGivesAtLeastOneForEveryDamageNumber) {
     int amount;  // against the target's defence of 5
     int healed;
   } cases[] = {
-      {10, 10, 1},   // 5 dealt: 50 / 100 rounds to nothing, but a drain is at least 1
-      {10, 30, 2},   // 25 dealt
-      {10, 5, 1},    // 0 dealt
-      {10, 2, 1},    // -3 dealt
-      {100, 30, 25},
-      {0, 30, 0},    // off
+      {10, 10, 1},                // 5 dealt: 50 / 100 rounds to nothing, but a drain is at least 1
+      {10, 30, 2},                // 25 dealt
+      {10, 5, 1},                 // 0 dealt
+      {10, 2, 1},                 // -3 dealt
+      {100, 30, 25}, {0, 30, 0},  // off
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.amount);

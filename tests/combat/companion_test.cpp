@@ -17,7 +17,9 @@ class CompanionTest : public AnimalFixture {
     return companion(wolfAt, master);
   }
   // Steps until the wolf starts a combo; the time of its first frame in it.
-  void untilComboStarts(AIfriendC& wolf) { ASSERT_GT(runUntil([&] { return wolf.freeze; }), 0); }
+  void untilComboStarts(AIfriendC& wolf) {
+    ASSERT_GT(runUntil([&] { return wolf.freeze; }), 0);
+  }
   SceneObject* master = nullptr;
 };
 
@@ -107,15 +109,14 @@ TEST_P(CompanionLeashTest, TurnsBackWhenTooFarFromItsMaster) {
   EXPECT_EQ(wolf.followState, c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CompanionLeashTest,
-    ::testing::Values(
-        // Chasing: the leash is detectRange + 5, even with the target within reach.
-        LeashCase{AIStatef::Moving, 20.5f, 2.5f, AIStatef::FollowMaster},
-        LeashCase{AIStatef::Moving, 19.5f, 10, AIStatef::Moving},
-        // Striking: 12.
-        LeashCase{AIStatef::Pausing, 12.5f, 2.5f, AIStatef::FollowMaster},
-        LeashCase{AIStatef::Pausing, 11.5f, 2.5f, AIStatef::Pausing}));
+INSTANTIATE_TEST_SUITE_P(Cases, CompanionLeashTest,
+                         ::testing::Values(
+                             // Chasing: the leash is detectRange + 5, even with the target within reach.
+                             LeashCase{AIStatef::Moving, 20.5f, 2.5f, AIStatef::FollowMaster},
+                             LeashCase{AIStatef::Moving, 19.5f, 10, AIStatef::Moving},
+                             // Striking: 12.
+                             LeashCase{AIStatef::Pausing, 12.5f, 2.5f, AIStatef::FollowMaster},
+                             LeashCase{AIStatef::Pausing, 11.5f, 2.5f, AIStatef::Pausing}));
 
 TEST_F(CompanionTest, TargetsMoreThanFourUnitsUpOrDownAreNotChased) {
   AIfriendC& wolf = scene({2, 0, 0});

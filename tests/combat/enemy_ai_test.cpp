@@ -47,17 +47,16 @@ TEST_P(EnemyNoticeTest, NoticesByRangeHeightAndWounds) {
   EXPECT_EQ(ai.object().tag, "Enemy");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EnemyNoticeTest,
-    ::testing::Values(NoticeCase{{14, 0, 0}, 100, true, AIState::Moving, 100},
-                      NoticeCase{{16, 0, 0}, 100, false, AIState::Idle, 100},
-                      // In range but 5 units up: found, not noticed, unless the animal is hurt.
-                      NoticeCase{{14, 5, 0}, 100, true, AIState::Idle, 100},
-                      NoticeCase{{14, 5, 0}, 60, true, AIState::Moving, 60},
-                      // Hurt, it searches 15 + 30 + 3 units around; a lion that far is beyond the
-                      // chase, so it gives up at once with a full heal.
-                      NoticeCase{{47, 0, 0}, 60, true, AIState::Idle, 100},
-                      NoticeCase{{49, 0, 0}, 60, false, AIState::Idle, 60}));
+INSTANTIATE_TEST_SUITE_P(Cases, EnemyNoticeTest,
+                         ::testing::Values(NoticeCase{{14, 0, 0}, 100, true, AIState::Moving, 100},
+                                           NoticeCase{{16, 0, 0}, 100, false, AIState::Idle, 100},
+                                           // In range but 5 units up: found, not noticed, unless the animal is hurt.
+                                           NoticeCase{{14, 5, 0}, 100, true, AIState::Idle, 100},
+                                           NoticeCase{{14, 5, 0}, 60, true, AIState::Moving, 60},
+                                           // Hurt, it searches 15 + 30 + 3 units around; a lion that far is beyond the
+                                           // chase, so it gives up at once with a full heal.
+                                           NoticeCase{{47, 0, 0}, 60, true, AIState::Idle, 100},
+                                           NoticeCase{{49, 0, 0}, 60, false, AIState::Idle, 60}));
 
 TEST_F(EnemyAiTest, TargetIsTheNearestLionOrAlly) {
   AIsetC& ai = scene({10, 0, 0});
@@ -144,12 +143,11 @@ TEST_P(EnemyStrikeTest, WindUpRecoveryAndHits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EnemyStrikeTest,
-    ::testing::Values(StrikeCase{"unhit", false, -1, 1, false},
-                      StrikeCase{"hit winding up", false, 0.4f, 0, true},
-                      StrikeCase{"hit recovering", false, 1.2f, 1, true},
-                      StrikeCase{"stable, hit winding up", true, 0.4f, 1, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, EnemyStrikeTest,
+                         ::testing::Values(StrikeCase{"unhit", false, -1, 1, false},
+                                           StrikeCase{"hit winding up", false, 0.4f, 0, true},
+                                           StrikeCase{"hit recovering", false, 1.2f, 1, true},
+                                           StrikeCase{"stable, hit winding up", true, 0.4f, 1, false}));
 
 TEST_F(EnemyAiTest, StaggerTurnsItToItsTargetAndSetsItChasing) {
   AIsetC& ai = scene({0, 0, 10});

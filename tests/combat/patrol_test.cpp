@@ -27,9 +27,9 @@ class PatrolTest : public AnimalFixture {
 // What a run of frames showed of an animal's pace, rests and clips.
 struct Observed {
   float fastestStride = 0;
-  std::vector<int> rests;      // frames idle between two moves
-  std::vector<int> moves;      // frames of each finished move
-  std::set<int> movingStates;  // 1 random heading, 2 waypoint
+  std::vector<int> rests;                           // frames idle between two moves
+  std::vector<int> moves;                           // frames of each finished move
+  std::set<int> movingStates;                       // 1 random heading, 2 waypoint
   std::set<std::string> movingClips, restingClips;  // once a fade is long over
 };
 
@@ -101,16 +101,15 @@ TEST_P(PatrolPaceTest, PaceRestsAndClipsFollowTheLionsDistance) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, PatrolPaceTest,
-    ::testing::Values(
-        // Alerted: fast, no rest, running from point to point.
-        PaceCase{20, 35, 3, 6, 1, "Run", 1, 2},
-        // Calm: slow, 3.5 s rests, walking.
-        PaceCase{50, 35, 3, 2, 0, "Walk", 210, 2},
-        // With one waypoint or none the animal wanders on random headings with its moving clip
-        // (ranges chosen so that its wanders never take it across the range).
-        PaceCase{10, 1000, 1, 6, 1, "Walk", 1, 1}, PaceCase{200, 35, 0, 2, 0, "Walk", 210, 1}));
+INSTANTIATE_TEST_SUITE_P(Distances, PatrolPaceTest,
+                         ::testing::Values(
+                             // Alerted: fast, no rest, running from point to point.
+                             PaceCase{20, 35, 3, 6, 1, "Run", 1, 2},
+                             // Calm: slow, 3.5 s rests, walking.
+                             PaceCase{50, 35, 3, 2, 0, "Walk", 210, 2},
+                             // With one waypoint or none the animal wanders on random headings with its moving clip
+                             // (ranges chosen so that its wanders never take it across the range).
+                             PaceCase{10, 1000, 1, 6, 1, "Walk", 1, 1}, PaceCase{200, 35, 0, 2, 0, "Walk", 210, 1}));
 
 TEST_F(PatrolTest, OrderedPatrolLoopsThroughTheWaypoints) {
   auto& p = patrol(20);

@@ -36,7 +36,10 @@ TEST_F(PopupTest, DrawsTheNumberAndTheCriticalMarkerInTheirRectangles) {
       // At (206, 348) with glide 52 after its first step: x = 200, y = 600 - 348 - 52 = 200.
       {false, "", {GuiDrawItem::Kind::Label}, {{200, 200, 200, 50}}},
       {true, "", {GuiDrawItem::Kind::Label, GuiDrawItem::Kind::Label}, {{200, 170, 200, 50}, {200, 200, 200, 50}}},
-      {true, "crit", {GuiDrawItem::Kind::Texture, GuiDrawItem::Kind::Label}, {{150, 190, 120, 60}, {200, 200, 200, 50}}},
+      {true,
+       "crit",
+       {GuiDrawItem::Kind::Texture, GuiDrawItem::Kind::Label},
+       {{150, 190, 120, 60}, {200, 200, 200, 50}}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.image);

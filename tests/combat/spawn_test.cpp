@@ -54,9 +54,7 @@ class SpawnTest : public CombatFixture {
     });
   }
 
-  Vec3 storedPosition() {
-    return {prefs.getFloat("PlayerX"), prefs.getFloat("PlayerY"), prefs.getFloat("PlayerZ")};
-  }
+  Vec3 storedPosition() { return {prefs.getFloat("PlayerX"), prefs.getFloat("PlayerY"), prefs.getFloat("PlayerZ")}; }
   void steps(int n) { frames(n, FrameTime::kPhysicsStep); }
   int petDeathMessages = 0;
 };
@@ -310,9 +308,9 @@ TEST_F(SpawnTest, LongDeepFallsCostAPercentageOfBaseHealth) {
     float airborne, landing;  // falls start at height 10
     int health;
   } cases[] = {
-      {true, 1.5f, 0, 62},     // (1.5 - 0.225) x 30 = 38 %
-      {false, 1.5f, 0, 100},   // off
-      {true, 0.45f, 0, 100},   // not longer than the harmless time
+      {true, 1.5f, 0, 62},       // (1.5 - 0.225) x 30 = 38 %
+      {false, 1.5f, 0, 100},     // off
+      {true, 0.45f, 0, 100},     // not longer than the harmless time
       {true, 1.5f, 9.75f, 100},  // not deeper than the harmless height
       {true, 1.5f, 9.6f, 62},
   };

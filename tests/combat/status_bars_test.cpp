@@ -116,7 +116,7 @@ TEST_F(EnemyHealthTest, HitTargetsBarAndNameShowAtTheTopCentre) {
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0].rect, (GuiRect{540, 25, 200, 26}));  // centred on 1280 / 2
   EXPECT_EQ(items[0].texture.name, "border");
-  EXPECT_EQ(items[1].rect, (GuiRect{550, 28, 90, 20}));   // 1.8 x 50 percent
+  EXPECT_EQ(items[1].rect, (GuiRect{550, 28, 90, 20}));  // 1.8 x 50 percent
   EXPECT_EQ(items[2].rect, (GuiRect{550, 28, 180, 20}));
   EXPECT_EQ(items[2].text, "Buffalo");
 

@@ -46,9 +46,9 @@ TEST_F(StatusTest, DamageGoesThroughEveryDefenceIncludingNegativeDamage) {
     const char* text;
     int health;
   } cases[] = {
-      {30, "20", 80},   // 30 - (5 + 3 + 2)
-      {10, "0", 100},   // equal to the total defence
-      {2, "-8", 108},   // below it: health rises above the total
+      {30, "20", 80},  // 30 - (5 + 3 + 2)
+      {10, "0", 100},  // equal to the total defence
+      {2, "-8", 108},  // below it: health rises above the total
   };
   for (const Case& c : cases) {
     auto& s = character("Enemy");

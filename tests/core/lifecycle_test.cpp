@@ -18,9 +18,8 @@ TEST(Lifecycle, CreatedEnabledAndFirstFrameComeBeforeAnyPerFrameCall) {
   world.step(1.0f / 60);
   // Both objects are created and enabled before anyone's first frame, and every first frame runs
   // before the first per-frame call.
-  const std::vector<std::string> expected = {"a.created", "a.enabled", "b.created", "b.enabled", "a.first",
-                                             "b.first",   "a.frame",   "b.frame",   "a.after",   "b.after",
-                                             "a.gui",     "b.gui"};
+  const std::vector<std::string> expected = {"a.created", "a.enabled", "b.created", "b.enabled", "a.first", "b.first",
+                                             "a.frame",   "b.frame",   "a.after",   "b.after",   "a.gui",   "b.gui"};
   EXPECT_EQ(j.entries, expected);
 }
 

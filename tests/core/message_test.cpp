@@ -31,7 +31,9 @@ class AlsoFlinches : public Component {
   int flinches = 0;
   void Flinch() { ++flinches; }
   template <class D>
-  static void describe(D& d) { d.op("Flinch", &AlsoFlinches::Flinch); }
+  static void describe(D& d) {
+    d.op("Flinch", &AlsoFlinches::Flinch);
+  }
 };
 
 class Silent : public Component {

@@ -30,7 +30,9 @@ class Label : public Component {
  public:
   std::string text;
   template <class D>
-  static void describe(D& d) { d.field("text", &Label::text); }
+  static void describe(D& d) {
+    d.field("text", &Label::text);
+  }
 };
 
 class Everything : public Component {

@@ -45,8 +45,8 @@ TEST(Removal, ObjectIsStillReachableUntilTheFrameEnds) {
   SceneObject& o = world.create("o");
   Handle<SceneObject> h(o);
   world.remove(o);
-  EXPECT_TRUE(h);                           // asked for, not yet done
-  EXPECT_EQ(world.find("o"), nullptr);      // but no longer found
+  EXPECT_TRUE(h);                       // asked for, not yet done
+  EXPECT_EQ(world.find("o"), nullptr);  // but no longer found
   world.step(1.0f / 60);
   EXPECT_FALSE(h);
 }

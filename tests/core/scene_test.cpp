@@ -80,8 +80,8 @@ TEST(Scenes, FindByNameTagAndPath) {
   EXPECT_EQ(bar.path(), "HUD/EnemyBar");
   EXPECT_EQ(world.findWithTag("Enemy"), &a);
   EXPECT_EQ(world.findAllWithTag("Enemy"), (std::vector<SceneObject*>{&a, &b}));
-  EXPECT_EQ(world.find("zebra"), nullptr);          // inactive objects are not found by name
-  EXPECT_EQ(world.findPath("zebra"), &hidden);      // but are by path
+  EXPECT_EQ(world.find("zebra"), nullptr);      // inactive objects are not found by name
+  EXPECT_EQ(world.findPath("zebra"), &hidden);  // but are by path
   hud.setActive(false);
   EXPECT_EQ(world.find("EnemyBar"), nullptr);
 }

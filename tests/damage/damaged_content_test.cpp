@@ -27,7 +27,10 @@ std::vector<Damage> damages(const std::string& whole) {
   return {{"missing", false, ""},
           {"empty", true, ""},
           {"truncated", true, whole.substr(0, whole.size() / 2)},
-          {"not of its format", true, std::string("\x7f" "ELF\x02\x01\x01\x00 some other program", 24)}};
+          {"not of its format", true,
+           std::string("\x7f"
+                       "ELF\x02\x01\x01\x00 some other program",
+                       24)}};
 }
 
 void put(const std::filesystem::path& path, const Damage& d) {

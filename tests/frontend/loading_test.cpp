@@ -25,7 +25,8 @@ class LoadingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game::registerAllTypes();
-    write(dir / "templates/rock.json", R"({"name": "Rock", "components": [{"type": "Image", "fields": {"sprite": "Bark"}}]})");
+    write(dir / "templates/rock.json",
+          R"({"name": "Rock", "components": [{"type": "Image", "fields": {"sprite": "Bark"}}]})");
     write(dir / "templates/herd.json",
           R"({"name": "Herd", "children": [{"name": "Lead", "template": "templates/rock.json"}]})");
     write(dir / "templates/tree.json", R"({"name": "Tree"})");
@@ -86,11 +87,11 @@ TEST_F(LoadingTest, NoStoredSceneOrOneThatCannotBePreparedGoesToTheMainMenuWithO
     const char* stored;
     const char* logged;
   };
-  for (const Case& c : {Case{"", "no scene is stored under \"SceneNameC\""},
-                        Case{"Nowhere", "cannot prepare scene \"Nowhere\": scenes/Nowhere.json: no such file"},
-                        Case{"Broken", "templates/missing.json"},
-                        Case{"../../etc/passwd", "cannot prepare scene \"../../etc/passwd\""},
-                        Case{"Loading", "names the loading scene itself"}}) {
+  for (const Case& c :
+       {Case{"", "no scene is stored under \"SceneNameC\""},
+        Case{"Nowhere", "cannot prepare scene \"Nowhere\": scenes/Nowhere.json: no such file"},
+        Case{"Broken", "templates/missing.json"}, Case{"../../etc/passwd", "cannot prepare scene \"../../etc/passwd\""},
+        Case{"Loading", "names the loading scene itself"}}) {
     LogCapture log;
     world.system<Prefs>().setString("SceneNameC", c.stored);
     ASSERT_TRUE(world.loadSceneNow("Loading"));

@@ -22,7 +22,9 @@ class Panel : public Component {
     gui.label({float(gui.screenWidth() / 2 - 50), float(gui.screenHeight() - 65), 100, 50}, "[E] Check", style);
   }
   template <class D>
-  static void describe(D& d) { d.field("style", &Panel::style); }
+  static void describe(D& d) {
+    d.field("style", &Panel::style);
+  }
 };
 
 TEST(Gui, PassRecordsLabelsAndTexturesInCallOrder) {

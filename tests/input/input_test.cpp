@@ -24,9 +24,8 @@ TEST_F(InputTest, KeysDriveTheMovementAxesRaw) {
     float horizontal, vertical;
   };
   const Case cases[] = {
-      {{"d"}, 1, 0},          {{"a"}, -1, 0},    {{"right"}, 1, 0}, {{"left"}, -1, 0},
-      {{"w"}, 0, 1},          {{"down"}, 0, -1}, {{"a", "d"}, 0, 0}, {{"a", "left"}, -1, 0},
-      {{"D", "W"}, 1, 1},  // names are case-insensitive
+      {{"d"}, 1, 0},     {{"a"}, -1, 0},     {{"right"}, 1, 0},      {{"left"}, -1, 0},  {{"w"}, 0, 1},
+      {{"down"}, 0, -1}, {{"a", "d"}, 0, 0}, {{"a", "left"}, -1, 0}, {{"D", "W"}, 1, 1},  // names are case-insensitive
       {{}, 0, 0},
   };
   for (const Case& c : cases) {
@@ -111,7 +110,13 @@ const Switch kSwitches[] = {
     {"key", [](Input& i) { i.pressKey("f5"); }, [](Input& i) { i.releaseKey("f5"); },
      [](const Input& i) { return i.key("F5"); }, [](const Input& i) { return i.keyDown("F5"); },
      [](const Input& i) { return i.keyUp("F5"); }},
-    {"pointer", [](Input& i) { i.pressPointer({10, 20}); }, [](Input& i) { i.releasePointer({10, 20}); },
+    {"pointer",
+     [](Input& i) {
+       i.pressPointer({10, 20});
+     },
+     [](Input& i) {
+       i.releasePointer({10, 20});
+     },
      [](const Input& i) { return i.pointerHeld(); }, [](const Input& i) { return i.pointerDown(); },
      [](const Input& i) { return i.pointerUp(); }},
 };

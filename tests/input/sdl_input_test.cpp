@@ -61,10 +61,13 @@ class SdlInputTest : public ::testing::Test {
 
 TEST(SdlKeyNames, MatchTheNamesGameCodeAsksFor) {
   const std::pair<SDL_Keycode, const char*> names[] = {
-      {SDLK_a, "a"},         {SDLK_m, "m"},           {SDLK_7, "7"},         {SDLK_SPACE, "space"},
-      {SDLK_ESCAPE, "escape"}, {SDLK_RETURN, "return"}, {SDLK_F1, "f1"},       {SDLK_F5, "f5"},
-      {SDLK_F12, "f12"},     {SDLK_LSHIFT, "left shift"}, {SDLK_UP, "up"},   {SDLK_PAGEDOWN, "page down"},
-      {SDLK_COMMA, ","},     {SDLK_CAPSLOCK, ""},
+      {SDLK_a, "a"},           {SDLK_m, "m"},
+      {SDLK_7, "7"},           {SDLK_SPACE, "space"},
+      {SDLK_ESCAPE, "escape"}, {SDLK_RETURN, "return"},
+      {SDLK_F1, "f1"},         {SDLK_F5, "f5"},
+      {SDLK_F12, "f12"},       {SDLK_LSHIFT, "left shift"},
+      {SDLK_UP, "up"},         {SDLK_PAGEDOWN, "page down"},
+      {SDLK_COMMA, ","},       {SDLK_CAPSLOCK, ""},
   };
   for (auto& [key, name] : names) EXPECT_EQ(SdlInput::keyName(key), name) << key;
 }
@@ -178,9 +181,9 @@ TEST_F(SdlInputTest, ControllerMenuButtonsBesideTheGameOnes) {
     const char* menu;
     const char* game;  // also held, or null
   };
-  for (const Case& c : {Case{SDL_CONTROLLER_BUTTON_A, "Submit", "Jump"}, Case{SDL_CONTROLLER_BUTTON_B, "Cancel", "Fire2"},
-                        Case{SDL_CONTROLLER_BUTTON_DPAD_UP, "Up", nullptr},
-                        Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left", nullptr}}) {
+  for (const Case& c :
+       {Case{SDL_CONTROLLER_BUTTON_A, "Submit", "Jump"}, Case{SDL_CONTROLLER_BUTTON_B, "Cancel", "Fire2"},
+        Case{SDL_CONTROLLER_BUTTON_DPAD_UP, "Up", nullptr}, Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left", nullptr}}) {
     sdl.handle(padButton(4, c.button, true));
     frame();
     EXPECT_TRUE(in.buttonDown(c.menu)) << c.menu;
@@ -274,10 +277,14 @@ TEST(SdlPadBindings, PadButtonsDriveTheirBoundButtonsAndAddedBindingsReachNewInp
   EXPECT_EQ(in.padButtonBindings("a"), (std::vector<std::string>{"Jump", "Submit"}));  // the game's, the menus'
 
   const std::pair<SDL_GameControllerButton, std::vector<const char*>> cases[] = {
-      {SDL_CONTROLLER_BUTTON_A, {"Jump"}},          {SDL_CONTROLLER_BUTTON_B, {"Fire2"}},
-      {SDL_CONTROLLER_BUTTON_X, {"Fire1"}},         {SDL_CONTROLLER_BUTTON_Y, {"Wave"}},
-      {SDL_CONTROLLER_BUTTON_START, {"Pause"}},     {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {"Boost"}},
-      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {"Boost"}}, {SDL_CONTROLLER_BUTTON_BACK, {"Wave", "Menu"}},
+      {SDL_CONTROLLER_BUTTON_A, {"Jump"}},
+      {SDL_CONTROLLER_BUTTON_B, {"Fire2"}},
+      {SDL_CONTROLLER_BUTTON_X, {"Fire1"}},
+      {SDL_CONTROLLER_BUTTON_Y, {"Wave"}},
+      {SDL_CONTROLLER_BUTTON_START, {"Pause"}},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {"Boost"}},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {"Boost"}},
+      {SDL_CONTROLLER_BUTTON_BACK, {"Wave", "Menu"}},
   };
   for (const auto& [button, actions] : cases) {
     SCOPED_TRACE(int(button));

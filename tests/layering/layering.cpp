@@ -145,8 +145,9 @@ void checkComponentFiles(const fs::path& root, std::vector<Fault>& faults) {
     if (classes.size() > 1) {
       std::string names;
       for (const std::string& c : classes) names += (names.empty() ? "" : ", ") + c;
-      faults.push_back({Fault::Kind::ComponentFile, file, file + " holds " + std::to_string(classes.size()) +
-                                                              " components (" + names + "); give each its own file"});
+      faults.push_back(
+          {Fault::Kind::ComponentFile, file,
+           file + " holds " + std::to_string(classes.size()) + " components (" + names + "); give each its own file"});
     } else if (classes.size() == 1 && !namedAfter(path.stem().string(), classes[0])) {
       faults.push_back({Fault::Kind::ComponentFile, file, file + " holds " + classes[0] + "; name the file after it"});
     }

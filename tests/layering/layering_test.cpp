@@ -40,7 +40,8 @@ TEST(Layering, FaultsSayWhatIsWrong) {
   std::vector<std::string> lines;
   for (const Fault& f : fixtureFaults(fixtureTable())) lines.push_back(f.what);
   ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[1], "engine/core/leak.cpp includes game/alpha/alpha.h: the engine must not include game, app or tools");
+  EXPECT_EQ(lines[1],
+            "engine/core/leak.cpp includes game/alpha/alpha.h: the engine must not include game, app or tools");
   EXPECT_EQ(lines[2],
             "engine/draw/draw.cpp includes engine/sound/sound.h, but engine/draw does not declare engine/sound as a "
             "dependency");

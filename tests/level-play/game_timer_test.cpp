@@ -24,7 +24,7 @@ TEST_F(TimerTest, CountsDownFromOneMinuteTenAndFailsAtZeroOne) {
   auto at = std::search(shownTexts.begin(), shownTexts.end(), rollover.begin(), rollover.end());
   EXPECT_NE(at, shownTexts.end());
   EXPECT_EQ(std::count(shownTexts.begin(), shownTexts.end(), "01:00"), 0);  // a minute never reads :00
-  EXPECT_EQ(shownTexts.back(), "00:01");  // frozen where the failure was reported
+  EXPECT_EQ(shownTexts.back(), "00:01");                                    // frozen where the failure was reported
   EXPECT_NEAR(failFrame / 60.0, 68.0, 0.05);
   EXPECT_TRUE(timer->isstopTime);
 }

@@ -107,7 +107,9 @@ class Goal : public Component {
   int reached = 0;
   void Reached() { ++reached; }
   template <class D>
-  static void describe(D& d) { d.op("Reached", &Goal::Reached); }
+  static void describe(D& d) {
+    d.op("Reached", &Goal::Reached);
+  }
 };
 
 TEST_F(SceneHelpersTest, CourseLevelPlacesTheStartObjectAndRaisesLevelUpFiveSecondsAfterTheLastCheckpoint) {

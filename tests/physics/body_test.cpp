@@ -43,8 +43,8 @@ TEST(Rigidbody, GameCodeMovesKeepTheBodyInStepWhileGravityAndCollisionsAct) {
     world.step(kFrame);
   }
   Vec3 p = lion.transform().position();
-  EXPECT_NEAR(p.x, 3, 0.02f);     // where game code put it
-  EXPECT_NEAR(p.y, 0.5f, 0.02f);  // having fallen onto the floor meanwhile
+  EXPECT_NEAR(p.x, 3, 0.02f);      // where game code put it
+  EXPECT_NEAR(p.y, 0.5f, 0.02f);   // having fallen onto the floor meanwhile
   for (int i = 0; i < 120; ++i) {  // pushed on into the wall
     lion.transform().translate({0.05f, 0, 0}, Space::World);
     world.step(kFrame);
@@ -61,8 +61,8 @@ TEST(Rigidbody, ForcesAndImpulsesAlongWorldAndLocalDirections) {
   body.useGravity = false;
   body.mass = 2;
   body.transform().setEulerAngles({0, 90, 0});  // forward is +X
-  body.addRelativeImpulse({0, 0, 10});        // 10 / 2 along forward
-  body.addForce({0, 100, 0});                 // one step of 100 / 2 over 0.02 s
+  body.addRelativeImpulse({0, 0, 10});          // 10 / 2 along forward
+  body.addForce({0, 100, 0});                   // one step of 100 / 2 over 0.02 s
   body.addForce({0, 0, 3}, ForceMode::VelocityChange);
   world.step(FrameTime::kPhysicsStep);
   const Vec3 v = body.velocity();

@@ -67,7 +67,7 @@ TEST(Collisions, EnterIsReportedOnceToBothSidesWithTheirNormals) {
   stepSeconds(world, 2.0f);  // it lands and rests
   EXPECT_EQ(log, (std::vector<std::string>{"Floor collide Rock", "Rock collide Floor"}));
   ASSERT_EQ(rockLog.contacts.size(), 1u);
-  EXPECT_NEAR(rockLog.contacts[0].normal.y, 1, 1e-3);   // from the floor towards the rock
+  EXPECT_NEAR(rockLog.contacts[0].normal.y, 1, 1e-3);  // from the floor towards the rock
   EXPECT_NEAR(floorLog.contacts[0].normal.y, -1, 1e-3);
   EXPECT_NEAR(rockLog.contacts[0].point.y, 0, 0.02);
 }

@@ -49,7 +49,9 @@ inline SceneObject& ball(World& w, const std::string& name, Vec3 at, float radiu
 }
 
 // A wide flat floor whose top is at y = 0.
-inline SceneObject& floorBox(World& w, float halfWidth = 50) { return box(w, "Floor", {0, -0.5f, 0}, {2 * halfWidth, 1, 2 * halfWidth}); }
+inline SceneObject& floorBox(World& w, float halfWidth = 50) {
+  return box(w, "Floor", {0, -0.5f, 0}, {2 * halfWidth, 1, 2 * halfWidth});
+}
 
 // A mover whose capsule (radius 0.5, height 2) stands with its feet at `feet`.
 inline CharacterMover& mover(World& w, const std::string& name, Vec3 feet) {

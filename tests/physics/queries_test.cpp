@@ -46,7 +46,7 @@ TEST(LineCast, IsBlockedByTheFirstColliderOnTheSegment) {
   EXPECT_EQ(row.physics.lineCast({12, 0, 0}, {30, 0, 0})->tag, "Far");
   EXPECT_EQ(row.physics.lineCast({30, 0, 0}, {0, 0, 0}, Triggers::Ignore)->tag, "Far");
   EXPECT_EQ(row.physics.lineCast({7, 0, 0}, {0, 0, 0}, Triggers::Ignore)->tag, "Near");
-  EXPECT_FALSE(row.physics.lineCast({6, 0, 0}, {9, 0, 0}));  // ends short of Mid
+  EXPECT_FALSE(row.physics.lineCast({6, 0, 0}, {9, 0, 0}));   // ends short of Mid
   EXPECT_FALSE(row.physics.lineCast({0, 3, 0}, {20, 3, 0}));  // passes over the row
 }
 
@@ -67,8 +67,8 @@ TEST(OverlapSphere, ListsEveryTouchingColliderInCreationOrder) {
   SceneObject& zone = box(world, "Zone", {0, 0, 0}, Vec3(0.5f), true);
   ball(world, "Away", {0, 0, -4}, 0.5f);
 
-  const std::vector<Collider*> expected = {capsule.get<Collider>(), corner.get<Collider>(),
-                                           body.get<SphereCollider>(), zone.get<Collider>()};
+  const std::vector<Collider*> expected = {capsule.get<Collider>(), corner.get<Collider>(), body.get<SphereCollider>(),
+                                           zone.get<Collider>()};
   EXPECT_EQ(physics.overlapSphere({0, 0, 0}, 3.3f), expected);
   EXPECT_EQ(physics.overlapSphere({0, 0, 0}, 3.3f), expected);  // the same again
   EXPECT_EQ(physics.overlapSphere({0, 0, 0}, 3.3f, Triggers::Ignore),
@@ -86,7 +86,8 @@ HeightFieldCollider& terrain(World& world, Vec3 at, Vec3 scale = Vec3(1)) {
   h.rows = 7;
   h.cellSize = {2, 1.5f};
   for (int z = 0; z < h.rows; ++z)
-    for (int x = 0; x < h.columns; ++x) h.heights.push_back(z < 2 ? 1.0f : 1.0f + 0.3f * float(x) + 0.7f * float(z - 2));
+    for (int x = 0; x < h.columns; ++x)
+      h.heights.push_back(z < 2 ? 1.0f : 1.0f + 0.3f * float(x) + 0.7f * float(z - 2));
   return h;
 }
 

@@ -14,11 +14,11 @@ TEST(AppState, FocusAndMinimisingDecideForegroundAndOnlyChangesAreHeard) {
   auto sub = notifier.subscribe([&](AppState s) { heard.push_back(s); });
   EXPECT_EQ(notifier.state(), AppState::Foreground);
 
-  notifier.setWindowFocused(false);   // the player switched to the mail program
-  notifier.setWindowMinimised(true);  // still in the background: no second event
-  notifier.setWindowFocused(true);    // focused but minimised: still background
-  notifier.setWindowMinimised(false); // restored
-  notifier.setWindowFocused(true);    // no change
+  notifier.setWindowFocused(false);    // the player switched to the mail program
+  notifier.setWindowMinimised(true);   // still in the background: no second event
+  notifier.setWindowFocused(true);     // focused but minimised: still background
+  notifier.setWindowMinimised(false);  // restored
+  notifier.setWindowFocused(true);     // no change
   EXPECT_EQ(heard, (std::vector<AppState>{AppState::Background, AppState::Foreground}));
   EXPECT_STREQ(appStateName(AppState::Background), "Background");
   EXPECT_EQ(EnumNames<AppState>::names(), (std::vector<std::string>{"Background", "Foreground"}));
@@ -40,9 +40,7 @@ TEST(AppState, SubscriptionsEndWithTheirHolderEvenMidNotification) {
   EXPECT_EQ(heard, (std::vector<std::string>{"first", "third"}));
   EXPECT_FALSE(second.active());
 
-  {
-    auto moved = std::move(third);
-  }  // gone with its holder
+  { auto moved = std::move(third); }  // gone with its holder
   first.reset();
   heard.clear();
   notifier->setWindowFocused(true);

@@ -38,8 +38,8 @@ TEST(DateTime, WritesRoundTripTextWithSevenFractionDigitsAndTheOffset) {
 
 TEST(DateTime, ReadsCommonVariantsAndRefusesTextWithoutAKnownInstant) {
   const auto reference = at(2024, 3, 9, 17, 5, 2, 0, 1230000);
-  for (const char* same : {"2024-03-09T17:05:02.123Z", "2024-03-09T18:05:02.1230000+01:00",
-                           "2024-03-09T12:05:02.123-05:00"}) {
+  for (const char* same :
+       {"2024-03-09T17:05:02.123Z", "2024-03-09T18:05:02.1230000+01:00", "2024-03-09T12:05:02.123-05:00"}) {
     auto t = LocalDateTime::parseIso8601(same);
     ASSERT_TRUE(t) << same;
     EXPECT_EQ(*t, reference) << same;
@@ -52,7 +52,7 @@ TEST(DateTime, ReadsCommonVariantsAndRefusesTextWithoutAKnownInstant) {
 
 TEST(DateTime, DifferencesAreBetweenInstantsWhateverTheOffsets) {
   const auto claim = at(2024, 3, 9, 20, 0, 0, 120);
-  const auto later = at(2024, 3, 10, 20, 0, 0, -60) ;  // 27 hours on
+  const auto later = at(2024, 3, 10, 20, 0, 0, -60);  // 27 hours on
   EXPECT_EQ(duration_cast<hours>(later - claim).count(), 27);
   EXPECT_EQ(duration_cast<hours>(claim - later).count(), -27);
   EXPECT_EQ((claim + hours(27)), later);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -21,12 +21,12 @@ TEST(LinkHandler, RefusesEverythingButWebAndMailLinks) {
       "ftp://example.com/x",
       "intent://scan/#Intent;end",
       "",
-      " https://example.com",        // no scheme at the start
-      "-https://example.com",        // would read as an option
-      "https://example.com/\nx",     // control characters
+      " https://example.com",     // no scheme at the start
+      "-https://example.com",     // would read as an option
+      "https://example.com/\nx",  // control characters
       "mailto:?body=.\r\n",
       "https://example.com/\x7f",
-      "http://",                     // no host
+      "http://",  // no host
       "https:///etc/passwd",
       "https:example.com",
   };
@@ -85,8 +85,8 @@ class FakeOpener {
 TEST(DesktopLinkHandler, StartsTheOpenerWithTheLinkAsOneArgumentAndNoShell) {
   FakeOpener opener;
   const std::string marker = (opener.dir / "pwned").string();
-  const std::string url = "https://example.com/?q=a b;touch " + marker + "&x=$(touch " + marker + ")`touch " +
-                          marker + "`'\"|>";
+  const std::string url =
+      "https://example.com/?q=a b;touch " + marker + "&x=$(touch " + marker + ")`touch " + marker + "`'\"|>";
   EXPECT_EQ(DesktopLinkHandler::commandLine("xdg-open", url), (std::vector<std::string>{"xdg-open", url}));
 
   DesktopLinkHandler links(opener.script());

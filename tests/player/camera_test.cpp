@@ -169,17 +169,16 @@ TEST_P(CameraTurnTest, TurnsTheLionToItsHeadingOnlyWhileItIsMoved) {
   expectNear(lion->transform().up(), kUp);  // yaw only, whatever the camera's pitch
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Player, CameraTurnTest,
-    testing::Values(TurnCase{"standing", 0, 0, false, false, false, false, true, false},
-                    TurnCase{"tinyStick", 0.01f, 0, false, false, false, false, true, true},
-                    TurnCase{"backing", 0, -1, false, false, false, false, true, true},
-                    TurnCase{"lockOn", 0, 0, true, false, false, false, true, true},
-                    TurnCase{"casting", 0, 0, false, true, false, false, true, true},
-                    TurnCase{"freezeAll", 1, 0, false, false, true, false, true, false},
-                    TurnCase{"freezePlayer", 0, 1, false, false, false, true, true, false},
-                    TurnCase{"noStatus", 0, 1, false, false, false, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Player, CameraTurnTest,
+                         testing::Values(TurnCase{"standing", 0, 0, false, false, false, false, true, false},
+                                         TurnCase{"tinyStick", 0.01f, 0, false, false, false, false, true, true},
+                                         TurnCase{"backing", 0, -1, false, false, false, false, true, true},
+                                         TurnCase{"lockOn", 0, 0, true, false, false, false, true, true},
+                                         TurnCase{"casting", 0, 0, false, true, false, false, true, true},
+                                         TurnCase{"freezeAll", 1, 0, false, false, true, false, true, false},
+                                         TurnCase{"freezePlayer", 0, 1, false, false, false, true, true, false},
+                                         TurnCase{"noStatus", 0, 1, false, false, false, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraTest, OnlyAWallBetweenLionAndCameraPullsTheCameraInFrontOfIt) {
   struct Case {
@@ -187,8 +186,8 @@ TEST_F(CameraTest, OnlyAWallBetweenLionAndCameraPullsTheCameraInFrontOfIt) {
     bool trigger;
     float z;
   };
-  for (Case c : {Case{"Wall", false, -1.8f}, Case{"Untagged", false, -4}, Case{"Enemy", false, -4},
-                 Case{"Wall", true, -4}}) {
+  for (Case c :
+       {Case{"Wall", false, -1.8f}, Case{"Untagged", false, -4}, Case{"Enemy", false, -4}, Case{"Wall", true, -4}}) {
     SCOPED_TRACE(testing::Message() << c.tag << (c.trigger ? " trigger" : ""));
     World w;
     SceneObject& l = w.create("Lion");

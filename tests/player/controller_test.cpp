@@ -108,8 +108,8 @@ TEST_F(ControllerTest, JumpRisesAndGlidesWithGravityOffForTheClipPlusTheExtraWai
   const Vec3 start = lion->transform().position();
   frames(1);
   const Vec3 step = lion->transform().position() - start;
-  EXPECT_NEAR(step.y, 3 * kDt, 1e-5);            // JumpHeight
-  EXPECT_NEAR(step.z, (4 + 5) * kDt, 1e-5);      // walking, plus the glide
+  EXPECT_NEAR(step.y, 3 * kDt, 1e-5);        // JumpHeight
+  EXPECT_NEAR(step.z, (4 + 5) * kDt, 1e-5);  // walking, plus the glide
   frames(10);
   EXPECT_EQ(clip(), "JumpAnim");  // moving forward does not take the clip over
   frames(framesFor(kJumpClip + 0.5f) - 12);

@@ -31,7 +31,6 @@ class LionFixture : public ::testing::Test {
   static constexpr float kDt = 0.05f;
 
  protected:
-
   void SetUp() override;
   // Makes the lion (tag "Player") at the origin facing +Z and wakes it; no frame is run.
   void buildLion();

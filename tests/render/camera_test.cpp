@@ -48,14 +48,15 @@ TEST(Frustum, KeepsWhatTheCameraCanSee) {
     bool visible;
   };
   const Case cases[] = {
-      {{0, 0, 10}, 1, true},      // straight ahead
-      {{0, 0, -10}, 1, false},    // behind
-      {{0, 0, 150}, 1, false},    // beyond the far plane
-      {{40, 0, 10}, 1, false},    // far off to the side
-      {{9.5f, 0, 10}, 3, true},   // straddling the side plane
-      {{0, 0, -1}, 1.5f, true},   // around the near plane
+      {{0, 0, 10}, 1, true},     // straight ahead
+      {{0, 0, -10}, 1, false},   // behind
+      {{0, 0, 150}, 1, false},   // beyond the far plane
+      {{40, 0, 10}, 1, false},   // far off to the side
+      {{9.5f, 0, 10}, 3, true},  // straddling the side plane
+      {{0, 0, -1}, 1.5f, true},  // around the near plane
   };
-  for (const Case& c : cases) EXPECT_EQ(f.intersectsSphere(c.centre, c.radius), c.visible) << c.centre.x << "," << c.centre.z;
+  for (const Case& c : cases)
+    EXPECT_EQ(f.intersectsSphere(c.centre, c.radius), c.visible) << c.centre.x << "," << c.centre.z;
   // A long log whose middle is off to the side but whose end reaches into view.
   const Bounds unit{Vec3(-0.5f), Vec3(0.5f)};
   Mat4 log = Mat4(1);

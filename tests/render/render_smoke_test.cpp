@@ -9,8 +9,8 @@
 
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
-#include "engine/render/png.h"
 #include "engine/minimap/minimap_display.h"
+#include "engine/render/png.h"
 #include "engine/scenefile/scene_files.h"
 #include "engine/ui/ui.h"
 #include "game/art/render_demo_director.h"
@@ -95,10 +95,11 @@ std::optional<RgbaImage> capture(const std::string& scene, int frames, const tes
   const std::string png = (dir / "frame.png").string();
   // Under the sanitizer build the child's leak report would only list the GL driver's and D-Bus's
   // allocations that outlive exit (they are not ours), so leak checking is left to the unit tests.
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' '" MH_BINARY_DIR
-                              "/maneholt' --screenshot '" + png + "' --frames " + std::to_string(frames) +
-                              " --scene " + scene + " --quiet --prefs '" + (dir / "prefs.db").string() + "' > '" +
-                              (dir / "out.txt").string() + "' 2>&1";
+  const std::string command =
+      "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' '" MH_BINARY_DIR
+      "/maneholt' --screenshot '" +
+      png + "' --frames " + std::to_string(frames) + " --scene " + scene + " --quiet --prefs '" +
+      (dir / "prefs.db").string() + "' > '" + (dir / "out.txt").string() + "' 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << "see " << command;
   return readPng(png);
 }
@@ -121,7 +122,8 @@ TEST(RenderSmoke, TheDemoSceneAndItsHudAreOnScreen) {
 
   const Layout l = demoLayout();
   const int lx = int(l.lion.x), ly = int(l.lion.y);
-  EXPECT_GT(pic.count(lx - 120, ly - 150, lx + 120, ly + 150, lionFur), 300) << "no lion fur around " << lx << "," << ly;
+  EXPECT_GT(pic.count(lx - 120, ly - 150, lx + 120, ly + 150, lionFur), 300)
+      << "no lion fur around " << lx << "," << ly;
   EXPECT_GT(pic.count(lx - 120, ly - 150, lx + 120, ly + 150, shirtRed), 100) << "no shirt on the lion";
   // The same window well to the left, on open ground, has hardly any of the lion's colours.
   auto lionish = [](Rgb c) { return lionFur(c) || shirtRed(c); };

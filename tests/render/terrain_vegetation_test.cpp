@@ -30,9 +30,9 @@ TEST(TerrainGenerator, RepeatsForASeedAndKeepsTheMiddleFlat) {
     EXPECT_LE(h, 8);
     highest = std::max(highest, h);
   }
-  EXPECT_GT(highest, 1);               // there are hills
-  EXPECT_EQ(a[16 * 33 + 16], 0.0f);    // the centre sample
-  EXPECT_EQ(a[16 * 33 + 20], 0.0f);    // 8 units out, inside the flat radius
+  EXPECT_GT(highest, 1);             // there are hills
+  EXPECT_EQ(a[16 * 33 + 16], 0.0f);  // the centre sample
+  EXPECT_EQ(a[16 * 33 + 20], 0.0f);  // 8 units out, inside the flat radius
 }
 
 TEST(Terrain, SamplesItsHeightsBetweenAndBeyondTheGridAndRebuildsOnRequest) {
@@ -113,7 +113,7 @@ TEST(TerrainAndVegetation, SizesAndCountsOutsideTheirRangeAreRefused) {
     Value value;
   } cases[] = {
       {&terrain, "columns", Value(int32_t(2147483647))}, {&terrain, "rows", Value(int32_t(1))},
-      {&terrain, "cellSize", Value(std::nanf(""))},       {&terrain, "heights", Value(Value::List{Value(1e9f)})},
+      {&terrain, "cellSize", Value(std::nanf(""))},      {&terrain, "heights", Value(Value::List{Value(1e9f)})},
       {&plants, "trees", Value(int32_t(2147483647))},    {&plants, "rocks", Value(int32_t(-1))},
       {&plants, "area", Value(Vec2(1e9f, 10))},
   };

@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "engine/core/world.h"
+#include "engine/render/light.h"
 #include "engine/render/materials.h"
 #include "engine/render/png.h"
-#include "engine/render/light.h"
 #include "engine/render/scene_environment.h"
 #include "engine/render/scene_snapshot.h"
 #include "engine/render/textures.h"

@@ -14,7 +14,8 @@ TEST(SceneBuilder, BuildsNestedObjectsAndResolvesPathsWhenFinished) {
   b.object("HUD/EnemyBar").tag("Enemy").add<Label>().text = "bar";
   b.object("HUD/EnemyBar").add<Probe>();
   // Named before it exists: references are resolved at finish().
-  b.object("Lion").at({1, 0, 2}).add("Everything", R"({"target": "HUD/EnemyBar", "label": "HUD/EnemyBar", "side": "Enemy",
+  b.object("Lion").at({1, 0, 2}).add("Everything",
+                                     R"({"target": "HUD/EnemyBar", "label": "HUD/EnemyBar", "side": "Enemy",
                                                        "onClick": [{"target": "HUD/EnemyBar", "call": "Label.Clear"}]})");
   b.object("Cave").active(false);
   EXPECT_EQ(Probe::created, 0);

@@ -17,8 +17,7 @@ TEST(SceneFuzzCorpus, EverySeedKeepsTheLoadersPromises) {
     std::stringstream text;
     text << in.rdbuf();
     const std::string data = text.str();
-    const fuzz::SceneFuzzResult r =
-        fuzz::runSceneFuzzInput(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+    const fuzz::SceneFuzzResult r = fuzz::runSceneFuzzInput(reinterpret_cast<const uint8_t*>(data.data()), data.size());
     EXPECT_EQ(r.broken, "") << entry.path().filename();
     ++seeds;
     loaded += r.loaded;

@@ -29,7 +29,8 @@ TEST(SceneLoad, EachFaultIsNamedWithFileObjectPathAndField) {
        "(scene text): A/B: unknown component type \"Nope\""},
       {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Label", "fields": {"txt": "x"}}]}]})",
        "(scene text): A: Label has no field \"txt\""},
-      {"wrong kind", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"count": "three"}}]}]})",
+      {"wrong kind",
+       R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"count": "three"}}]}]})",
        "(scene text): A: Everything.count: expected int, found string \"three\""},
       {"outside the declared range",
        R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"speed": 1e9}}]}]})",
@@ -46,10 +47,13 @@ TEST(SceneLoad, EachFaultIsNamedWithFileObjectPathAndField) {
       {"duplicate path", R"({"objects": [{"name": "A", "children": [{"name": "B"}, {"name": "B"}]}]})",
        "(scene text): A/B: duplicate path"},
       {"duplicate root", R"({"objects": [{"name": "A"}, {"name": "A"}]})", "(scene text): A: duplicate path"},
-      {"unknown key", R"({"objects": [{"name": "A", "positon": [1, 2, 3]}]})", "(scene text): A: unknown key \"positon\""},
-      {"no name", R"({"objects": [{"name": "A", "children": [{"tag": "x"}]}]})", "(scene text): A: an object needs a \"name\""},
+      {"unknown key", R"({"objects": [{"name": "A", "positon": [1, 2, 3]}]})",
+       "(scene text): A: unknown key \"positon\""},
+      {"no name", R"({"objects": [{"name": "A", "children": [{"tag": "x"}]}]})",
+       "(scene text): A: an object needs a \"name\""},
       {"slash in name", R"({"objects": [{"name": "A/B"}]})", "holds a '/'"},
-      {"bad transform", R"({"objects": [{"name": "A", "scale": 2}]})", "(scene text): A: scale: expected vector [x, y, z]"},
+      {"bad transform", R"({"objects": [{"name": "A", "scale": 2}]})",
+       "(scene text): A: scale: expected vector [x, y, z]"},
       {"template leaves content", R"({"objects": [{"name": "A", "template": "../secret.json"}]})",
        "(scene text): A: template: \"../secret.json\" leaves the content directory"},
       {"template absolute", R"({"objects": [{"name": "A", "template": "/etc/passwd"}]})", "is an absolute path"},
@@ -58,9 +62,11 @@ TEST(SceneLoad, EachFaultIsNamedWithFileObjectPathAndField) {
       {"template field missing",
        R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"spawn": "templates/none.json"}}]}]})",
        "(scene text): A: Everything.spawn: no template file \"templates/none.json\""},
-      {"override of unknown field", R"({"objects": [{"template": "templates/deer.json", "components": [{"type": "Everything", "fields": {"sped": 1}}]}]})",
+      {"override of unknown field",
+       R"({"objects": [{"template": "templates/deer.json", "components": [{"type": "Everything", "fields": {"sped": 1}}]}]})",
        "(scene text): Deer: Everything has no field \"sped\""},
-      {"bad value in override", R"({"objects": [{"template": "templates/deer.json", "children": [{"name": "Body", "active": 1}]}]})",
+      {"bad value in override",
+       R"({"objects": [{"template": "templates/deer.json", "children": [{"name": "Body", "active": 1}]}]})",
        "(scene text): Deer/Body: active: expected true or false, found number 1"},
   };
   for (const Case& c : cases) {
@@ -136,7 +142,8 @@ TEST(SceneLoad, AGeneratorNoteIsReadPastOnlyAtTheTopOfAFile) {
 
 TEST(SceneLoad, NamedAssetsAreCheckedOnlyForKindsAModuleListed) {
   registerSampleTypes();
-  const char* scene = R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"icon": "deer_icon"}}]}]})";
+  const char* scene =
+      R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"icon": "deer_icon"}}]}]})";
   AssetCatalog& catalog = AssetCatalog::global();
   catalog.forget(AssetKind::Texture);
   World world;
@@ -202,7 +209,8 @@ TEST(SceneLoad, ScenesLoadByNameAndAFailedLoadKeepsThePreviousScene) {
   EXPECT_TRUE(controller);
   EXPECT_EQ(world.objects().size(), objects);
   EXPECT_EQ(world.findPath("Half"), nullptr);
-  EXPECT_TRUE(log.contains("Scene \"Broken\" could not be loaded: (scene text): B: Label.text: expected string, found number 3"))
+  EXPECT_TRUE(log.contains(
+      "Scene \"Broken\" could not be loaded: (scene text): B: Label.text: expected string, found number 3"))
       << (log.lines().empty() ? "" : log.lines().back());
 
   // A name that would leave the content directory is refused, not read.

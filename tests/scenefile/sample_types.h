@@ -73,7 +73,8 @@ class Everything : public Component {
   static void describe(D& d) {
     d.field("flag", &Everything::flag)
         .field("count", &Everything::count)
-        .field("speed", &Everything::speed).range(0, 100)
+        .field("speed", &Everything::speed)
+        .range(0, 100)
         .field("name", &Everything::name)
         .field("size", &Everything::size)
         .field("offset", &Everything::offset)

@@ -63,9 +63,9 @@ TEST_F(Meadow, ACopyKeepsTheTemplateAndTakesTheScenesOverrides) {
   EXPECT_EQ(deer1.tag, "Enemy");
   EXPECT_EQ(deer1.transform().localPosition(), Vec3(5, 0, 0));
   Everything& e = everything("Level1/Deer1");
-  EXPECT_EQ(e.count, 3);        // from the template
-  EXPECT_EQ(e.name, "first");   // set by the scene
-  EXPECT_EQ(e.target.get(), &at("HUD/EnemyBar"));  // overridden with a scene path
+  EXPECT_EQ(e.count, 3);                             // from the template
+  EXPECT_EQ(e.name, "first");                        // set by the scene
+  EXPECT_EQ(e.target.get(), &at("HUD/EnemyBar"));    // overridden with a scene path
   EXPECT_EQ(deer1.getAll<Everything>().size(), 1u);  // overriding adds no component
   EXPECT_EQ(at("Level1/Deer1/Body").get<Label>()->text, "overridden");
   EXPECT_EQ(at("Level1/Deer1/Body").transform().localPosition(), Vec3(0, 1, 0));
@@ -103,7 +103,8 @@ TEST(TemplateCache, ACopyAtRunTimeReadsNoFile) {
   registerSampleTypes();
   test::TempDir dir;
   std::filesystem::create_directory(dir / "templates");
-  std::ofstream(dir / "templates/rock.json") << R"({"name": "Rock", "components": [{"type": "Label", "fields": {"text": "a"}}]})";
+  std::ofstream(dir / "templates/rock.json")
+      << R"({"name": "Rock", "components": [{"type": "Label", "fields": {"text": "a"}}]})";
   World world;
   useContentDirectory(world, dir.path());
   SceneObject* first = world.instantiate({"templates/rock.json"}, Vec3(0), Quat(1, 0, 0, 0));

@@ -29,8 +29,9 @@ TEST(ValidateTool, PassesGoodContentAndReportsEveryBadFile) {
   // Files are checked in order (scenes, then templates); one bad file does not hide the next.
   ToolRun bad = validate(kFixtures / "broken");
   EXPECT_EQ(bad.code, 1);
-  const std::string badJson = "maneholt validate: scenes/BadJson.json: bad JSON at line 3, column 18: syntax error "
-                              "while parsing object key - unexpected '}'; expected string literal\n";
+  const std::string badJson =
+      "maneholt validate: scenes/BadJson.json: bad JSON at line 3, column 18: syntax error "
+      "while parsing object key - unexpected '}'; expected string literal\n";
   EXPECT_EQ(bad.err.rfind(badJson, 0), 0u) << bad.err;
   for (const char* later : {"Holder/Dangling: Everything.target", "templates/loop_a.json", "templates/loop_b.json"})
     EXPECT_NE(bad.err.find(later), std::string::npos) << later << " not reported in\n" << bad.err;
@@ -65,8 +66,10 @@ TEST(ValidateTool, ChecksOnlyTheNamedFilesAndFolders) {
       {{"templates/loop_a.json"}, 1, "template cycle"},
       {{(broken / "templates/dangling.json").string()}, 1, "templates/dangling.json: Dangling: Everything.target"},
       // A template's fault inside a scene names the copy by its path in the scene.
-      {{"scenes/UsesDangling.json"}, 1,
-       "templates/dangling.json: Holder/Dangling: Everything.target: no object at \"Missing\" below \"Holder/Dangling\""},
+      {{"scenes/UsesDangling.json"},
+       1,
+       "templates/dangling.json: Holder/Dangling: Everything.target: no object at \"Missing\" below "
+       "\"Holder/Dangling\""},
       {{"scenes/Missing.json"}, 1, "scenes/Missing.json: no such file"},
   };
   for (const Case& c : cases) {

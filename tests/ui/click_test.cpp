@@ -10,7 +10,9 @@ namespace {
 class Clicks : public UiTest {
  protected:
   // Two buttons overlapping in (150..200, 100..150); the later sibling is on top.
-  Clicks() : below(button("below", root, {100, 100}, {100, 50}, 1)), above(button("above", root, {150, 100}, {100, 50}, 2)) {}
+  Clicks()
+      : below(button("below", root, {100, 100}, {100, 50}, 1)),
+        above(button("above", root, {150, 100}, {100, 50}, 2)) {}
   const Vec2 overlap{175, 125};
   Button& below;
   Button& above;

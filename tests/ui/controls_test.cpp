@@ -34,9 +34,9 @@ TEST_F(Controls, JoystickDrivesTheMovementAxesUntilReleased) {
     Vec2 finger;
     Vec2 axes;
   } moves[] = {
-      {{130, 380}, {0.5f, 0}},               // right, half way
-      {{100, 350}, {0, 0.5f}},               // up is positive
-      {{100, 500}, {0, -1}},                 // beyond the radius (and the rectangle): full, no more
+      {{130, 380}, {0.5f, 0}},                           // right, half way
+      {{100, 350}, {0, 0.5f}},                           // up is positive
+      {{100, 500}, {0, -1}},                             // beyond the radius (and the rectangle): full, no more
       {{160, 320}, {std::sqrt(0.5f), std::sqrt(0.5f)}},  // diagonal, kept inside the circle
   };
   input.pressTouch(3, centre);
@@ -74,13 +74,13 @@ TEST_F(Controls, JoystickCentresWhenItsCanvasIsSwitchedOff) {
 }
 
 TEST_F(Controls, SwipeGivesMovementForOneFrameAlongsideTheStick) {
-  input.pressTouch(1, centre);  // left thumb on the stick
+  input.pressTouch(1, centre);      // left thumb on the stick
   input.pressTouch(2, {500, 200});  // right thumb on the look area
   settle();
   input.moveTouch(1, centre + Vec2{30, 0});
   input.moveTouch(2, {520, 190});
-  step();  // the controls feed
-  step();  // the input state has it
+  step();                                     // the controls feed
+  step();                                     // the input state has it
   EXPECT_FLOAT_EQ(input.axis("Mouse X"), 2);  // 20 pixels at 0.1
   EXPECT_FLOAT_EQ(input.axis("Mouse Y"), 1);  // moving up is positive
   EXPECT_FLOAT_EQ(input.axis("Horizontal"), 0.5f);

@@ -21,12 +21,30 @@ class Layout : public UiTest {};
 TEST_F(Layout, AnchorsAndPivotsFollowTheScreen) {
   const PlaceCase cases[] = {
       {"top-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {{10, 20}, {110, 70}}, {{20, 40}, {220, 140}}},
-      {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50},
-       {{310.5f, 215}, {410.5f, 265}}, {{621, 430}, {821, 530}}},
-      {"bottom-right, pivot on its corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50},
-       {{661, 420}, {711, 470}}, {{1322, 840}, {1422, 940}}},
-      {"stretched with a margin", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20},
-       {{10, 10}, {711, 470}}, {{20, 20}, {1422, 940}}},
+      {"centred",
+       {.5f, .5f},
+       {.5f, .5f},
+       {.5f, .5f},
+       {0, 0},
+       {100, 50},
+       {{310.5f, 215}, {410.5f, 265}},
+       {{621, 430}, {821, 530}}},
+      {"bottom-right, pivot on its corner",
+       {1, 1},
+       {1, 1},
+       {1, 1},
+       {-10, -10},
+       {50, 50},
+       {{661, 420}, {711, 470}},
+       {{1322, 840}, {1422, 940}}},
+      {"stretched with a margin",
+       {0, 0},
+       {1, 1},
+       {.5f, .5f},
+       {0, 0},
+       {-20, -20},
+       {{10, 10}, {711, 470}},
+       {{20, 20}, {1422, 940}}},
       {"bar along the top", {0, 0}, {1, 0}, {.5f, 0}, {0, 5}, {0, 40}, {{0, 5}, {721, 45}}, {{0, 10}, {1442, 90}}},
   };
   canvas.referenceResolution = {721, 480};
@@ -51,8 +69,11 @@ TEST_F(Layout, ReferenceResolutionBlendsWidthAndHeight) {
     Vec2 screen;
     float match;
     float scale;
-  } cases[] = {{{1600, 1200}, 0.5f, 2}, {{1600, 600}, 0, 2}, {{1600, 600}, 1, 1},
-               {{1600, 600}, 0.5f, std::sqrt(2.0f)}, {{400, 600}, 0.5f, std::sqrt(0.5f)}};
+  } cases[] = {{{1600, 1200}, 0.5f, 2},
+               {{1600, 600}, 0, 2},
+               {{1600, 600}, 1, 1},
+               {{1600, 600}, 0.5f, std::sqrt(2.0f)},
+               {{400, 600}, 0.5f, std::sqrt(0.5f)}};
   Canvas c;
   c.referenceResolution = {800, 600};
   for (auto& k : cases) {
@@ -68,8 +89,7 @@ TEST_F(Layout, FittedInsideTheLayoutTakesTheSmallerRatioWhateverTheShape) {
   struct {
     Vec2 screen;
     float scale;
-  } cases[] = {{{1280, 720}, 1}, {{800, 600}, 0.625f}, {{1920, 1080}, 1.5f}, {{720, 1280}, 0.5625f},
-               {{2560, 720}, 1}};
+  } cases[] = {{{1280, 720}, 1}, {{800, 600}, 0.625f}, {{1920, 1080}, 1.5f}, {{720, 1280}, 0.5625f}, {{2560, 720}, 1}};
   Canvas c;
   c.referenceResolution = {1280, 720};
   c.fitInside = true;

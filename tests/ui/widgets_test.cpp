@@ -88,7 +88,10 @@ TEST_F(Widgets, FillIsKeptAsSetAndClampedWhenDrawn) {
   Image& image = bar.add<Image>();
   const struct {
     float set, drawn;
-  } cases[] = {{0.25f, 0.25f}, {1.7f, 1}, {-0.5f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0},
+  } cases[] = {{0.25f, 0.25f},
+               {1.7f, 1},
+               {-0.5f, 0},
+               {std::numeric_limits<float>::quiet_NaN(), 0},
                {std::numeric_limits<float>::infinity(), 1}};
   for (auto c : cases) {
     image.fill = c.set;

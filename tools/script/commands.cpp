@@ -1,8 +1,8 @@
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <set>
 
@@ -61,7 +61,8 @@ std::optional<Command> load(const Words& w, std::string& error) {
   const std::string& scene = w[1];
   return action([scene](ScriptContext& c) {
     std::string why;
-    if (!c.session.world().loadSceneNow(scene, &why)) return Outcome::failed("cannot load scene " + inQuotes(scene) + ": " + why);
+    if (!c.session.world().loadSceneNow(scene, &why))
+      return Outcome::failed("cannot load scene " + inQuotes(scene) + ": " + why);
     return Outcome::done();
   });
 }
@@ -165,8 +166,8 @@ constexpr const char* kScriptSource = "script";
 bool isKeyName(std::string name) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   static const std::set<std::string> named = {
-      "space",     "return",    "enter",      "escape",      "tab",       "backspace",  "delete",   "insert",
-      "home",      "end",       "page up",    "page down",   "up",        "down",       "left",     "right",
+      "space",      "return",      "enter",     "escape",     "tab",      "backspace", "delete", "insert",
+      "home",       "end",         "page up",   "page down",  "up",       "down",      "left",   "right",
       "left shift", "right shift", "left ctrl", "right ctrl", "left alt", "right alt"};
   if (named.count(name)) return true;
   if (name.size() == 1) return name[0] > ' ' && name[0] < 127;
@@ -418,12 +419,10 @@ std::optional<Command> bot(const Words& w, std::string& error) {
 
 const std::map<std::string, Parser>& table() {
   static const std::map<std::string, Parser> commands = {
-      {"load", load},         {"wait", wait},     {"frames", frames}, {"seed", seed},
-      {"press", press},       {"type", type},     {"slide", slide},   {"key", keyOrButton},
-      {"button", keyOrButton}, {"axis", axis},    {"call", call},     {"set", setPref},
-      {"delete", deletePref}, {"clock", clock},   {"app", app},       {"bot", bot},
-      {"expect", parseExpect}, {"print", parsePrint},
-      {"ads", parseAds},      {"net", parseNet},
+      {"load", load}, {"wait", wait},          {"frames", frames},     {"seed", seed},          {"press", press},
+      {"type", type}, {"slide", slide},        {"key", keyOrButton},   {"button", keyOrButton}, {"axis", axis},
+      {"call", call}, {"set", setPref},        {"delete", deletePref}, {"clock", clock},        {"app", app},
+      {"bot", bot},   {"expect", parseExpect}, {"print", parsePrint},  {"ads", parseAds},       {"net", parseNet},
   };
   return commands;
 }

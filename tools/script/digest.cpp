@@ -40,9 +40,12 @@ uint64_t fnv1a(const std::string& text, uint64_t hash = 1469598103934665603ull) 
 
 std::string prefLine(const PrefEntry& e) {
   std::string value;
-  if (auto* i = std::get_if<int32_t>(&e.value)) value = std::to_string(*i);
-  else if (auto* f = std::get_if<float>(&e.value)) value = numberText(*f);
-  else value = "\"" + std::get<std::string>(e.value) + "\"";
+  if (auto* i = std::get_if<int32_t>(&e.value))
+    value = std::to_string(*i);
+  else if (auto* f = std::get_if<float>(&e.value))
+    value = numberText(*f);
+  else
+    value = "\"" + std::get<std::string>(e.value) + "\"";
   return "pref " + std::string(prefKindName(e.value)) + " " + e.key + " " + value + "\n";
 }
 

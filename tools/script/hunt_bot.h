@@ -29,19 +29,19 @@ namespace mh::script {
 
 class HuntBot {
  public:
-  static constexpr float kFacing = 12.0f;      // degrees off the prey still counted as facing it
-  static constexpr float kWalkCone = 60.0f;    // walks on while turning within this
-  static constexpr float kStrikeCone = 20.0f;  // bites only within this
-  static constexpr float kStopShort = 0.25f;   // stops this far beyond the reach, so the bite lands inside
-  static constexpr float kStrikeSlack = 0.75f; // bites up to this far beyond the reach
-  static constexpr float kDefaultReach = 1.5f; // when the lion has no attack point
+  static constexpr float kFacing = 12.0f;       // degrees off the prey still counted as facing it
+  static constexpr float kWalkCone = 60.0f;     // walks on while turning within this
+  static constexpr float kStrikeCone = 20.0f;   // bites only within this
+  static constexpr float kStopShort = 0.25f;    // stops this far beyond the reach, so the bite lands inside
+  static constexpr float kStrikeSlack = 0.75f;  // bites up to this far beyond the reach
+  static constexpr float kDefaultReach = 1.5f;  // when the lion has no attack point
   static constexpr double kAttackEvery = 0.25;
   static constexpr double kHowlEvery = 1.0;
   static constexpr double kRetargetEvery = 0.25;
-  static constexpr double kStuckTime = 1.5;    // walking this long ...
-  static constexpr float kStuckProgress = 0.3f; // ... and covering less than this is being stuck
+  static constexpr double kStuckTime = 1.5;      // walking this long ...
+  static constexpr float kStuckProgress = 0.3f;  // ... and covering less than this is being stuck
   static constexpr double kSidestepTime = 0.6;
-  static constexpr double kBackOffTime = 0.9;   // backing out, turning, once sidesteps do not help
+  static constexpr double kBackOffTime = 0.9;  // backing out, turning, once sidesteps do not help
   static constexpr float kHowlRange = 12.0f;   // howls only with prey this near
   static constexpr double kBoostEvery = 0.2;   // the boost toggles: wait to see the last tap land
 

@@ -86,14 +86,19 @@ InputEvent readEvent(const json& j) {
   e.kind = InputEvent::Kind(it - kindNames().begin());
   for (auto& [key, value] : j.items()) {
     if (key == "kind") continue;
-    if (key == "name") e.name = text(value, "name");
-    else if (key == "source") e.source = text(value, "source");
-    else if (key == "value") e.value = finite(value, "value");
-    else if (key == "position") e.position = pair(value, "position");
+    if (key == "name")
+      e.name = text(value, "name");
+    else if (key == "source")
+      e.source = text(value, "source");
+    else if (key == "value")
+      e.value = finite(value, "value");
+    else if (key == "position")
+      e.position = pair(value, "position");
     else if (key == "touch" && value.is_number_integer() && value.get<double>() >= INT32_MIN &&
              value.get<double>() <= INT32_MAX)
       e.touch = value.get<int32_t>();
-    else throw Bad{"unknown input event field \"" + key + "\""};
+    else
+      throw Bad{"unknown input event field \"" + key + "\""};
   }
   return e;
 }
@@ -103,10 +108,14 @@ PrefEntry readPref(const json& j) {
   const std::string kind = text(j[0], "a stored key's kind");
   PrefEntry entry{text(j[1], "a stored key's name"), 0};
   const auto fits = [&](double low, double high) { return j[2].get<double>() >= low && j[2].get<double>() <= high; };
-  if (kind == "int" && j[2].is_number_integer() && fits(INT32_MIN, INT32_MAX)) entry.value = j[2].get<int32_t>();
-  else if (kind == "float" && j[2].is_number() && fits(-FLT_MAX, FLT_MAX)) entry.value = j[2].get<float>();
-  else if (kind == "string" && j[2].is_string()) entry.value = j[2].get<std::string>();
-  else throw Bad{"stored key \"" + entry.key + "\" does not hold " + (kind == "int" ? "an int" : "a " + kind)};
+  if (kind == "int" && j[2].is_number_integer() && fits(INT32_MIN, INT32_MAX))
+    entry.value = j[2].get<int32_t>();
+  else if (kind == "float" && j[2].is_number() && fits(-FLT_MAX, FLT_MAX))
+    entry.value = j[2].get<float>();
+  else if (kind == "string" && j[2].is_string())
+    entry.value = j[2].get<std::string>();
+  else
+    throw Bad{"stored key \"" + entry.key + "\" does not hold " + (kind == "int" ? "an int" : "a " + kind)};
   return entry;
 }
 
@@ -169,9 +178,14 @@ std::unique_ptr<ReplayWriter> ReplayWriter::create(const std::filesystem::path& 
   }
   ordered prefs = ordered::array();
   for (const PrefEntry& p : header.prefs) prefs.push_back(prefJson(p));
-  ordered j = {{kMagic, kVersion},      {"seed", header.seed},   {"dt", header.dt},
-            {"content", header.content}, {"scene", header.scene}, {"clock", header.clock},
-            {"screen", {header.screen.x, header.screen.y}}, {"prefs", prefs}};
+  ordered j = {{kMagic, kVersion},
+               {"seed", header.seed},
+               {"dt", header.dt},
+               {"content", header.content},
+               {"scene", header.scene},
+               {"clock", header.clock},
+               {"screen", {header.screen.x, header.screen.y}},
+               {"prefs", prefs}};
   w->line(j.dump());
   return w;
 }

@@ -125,9 +125,12 @@ int playReplay(World& world, const Replay& replay, const std::string& file, std:
   const ReplayHeader& h = replay.header;
   auto store = PrefsStore::inMemory();  // a replay never touches the player's own store
   for (const PrefEntry& e : h.prefs) {
-    if (auto* i = std::get_if<int32_t>(&e.value)) store->setInt(e.key, *i);
-    else if (auto* f = std::get_if<float>(&e.value)) store->setFloat(e.key, *f);
-    else store->setString(e.key, std::get<std::string>(e.value));
+    if (auto* i = std::get_if<int32_t>(&e.value))
+      store->setInt(e.key, *i);
+    else if (auto* f = std::get_if<float>(&e.value))
+      store->setFloat(e.key, *f);
+    else
+      store->setString(e.key, std::get<std::string>(e.value));
   }
   world.system<Prefs>().use(store);
   auto clock = LocalDateTime::parseIso8601(h.clock);
@@ -182,8 +185,8 @@ int playReplay(World& world, const Replay& replay, const std::string& file, std:
     return 1;
   }
   if (digest.hash != replay.digest) {
-    err << file << ": the replay ended differently from the recorded run: digest " << digest.hash
-        << ", recorded " << replay.digest << "\n";
+    err << file << ": the replay ended differently from the recorded run: digest " << digest.hash << ", recorded "
+        << replay.digest << "\n";
     return 1;
   }
   return 0;
