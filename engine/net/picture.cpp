@@ -16,6 +16,8 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "engine/core/png_chunks.h"
+
 namespace mh {
 namespace {
 
@@ -33,20 +35,6 @@ bool pngHeaderSize(std::string_view bytes, int& w, int& h) {
   w = width > uint32_t(INT_MAX) ? INT_MAX : int(width);
   h = height > uint32_t(INT_MAX) ? INT_MAX : int(height);
   return true;
-}
-
-// Whether every chunk of a PNG fits in the bytes there are. The decoder sizes its buffers from
-// the lengths the chunks declare before it reads them, so a lying length costs it memory.
-bool pngChunksFit(std::string_view bytes) {
-  size_t at = 8;
-  while (at + 12 <= bytes.size()) {
-    uint32_t length = 0;
-    for (size_t i = 0; i < 4; ++i) length = (length << 8) | static_cast<unsigned char>(bytes[at + i]);
-    if (length > bytes.size() - at - 12) return false;
-    if (bytes.substr(at + 4, 4) == "IEND") return true;
-    at += 12 + size_t(length);
-  }
-  return at == bytes.size();
 }
 
 }  // namespace
@@ -68,11 +56,14 @@ std::optional<Picture> decodePicture(std::string_view bytes, int maxSide, std::s
             std::to_string(maxSide) + " a side";
     return std::nullopt;
   }
-  if (bytes.starts_with("\x89PNG") && !pngChunksFit(bytes)) {
-    error = "picture does not decode: a chunk runs past the end of the file";
+  std::vector<uint8_t> cleanedBytes;
+  bool cleaned = false;
+  if (auto why = isPng(data, bytes.size()) ? checkPngChunks(data, bytes.size(), cleanedBytes, cleaned) : std::nullopt) {
+    error = "picture does not decode: " + *why;
     return std::nullopt;
   }
-  stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
+  if (cleaned) data = cleanedBytes.data();
+  stbi_uc* pixels = stbi_load_from_memory(data, cleaned ? int(cleanedBytes.size()) : length, &w, &h, &channels, 4);
   if (!pixels) {
     error = std::string("picture does not decode: ") + stbi_failure_reason();
     return std::nullopt;

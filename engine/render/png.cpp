@@ -20,6 +20,8 @@
 #include <iterator>
 #include <limits>
 
+#include "engine/core/png_chunks.h"
+
 namespace mh {
 
 bool writePng(const std::string& path, const RgbaImage& image, std::string* error) {
@@ -45,45 +47,11 @@ std::optional<RgbaImage> readPng(const std::string& path, std::string* error) {
   return decodePng(bytes.data(), bytes.size(), path, error);
 }
 
-namespace {
-
-// Walks the file's chunks before the decoder sees them, for faults fuzzing found in it:
-//  - a chunk whose length runs past the end of the file makes it allocate that length first
-//    (2 GB from a 78-byte file), and a file cut off inside a chunk's header kept it busy for
-//    seconds: a file that ends before its IEND chunk is refused here, as truncated;
-//  - a zero-length IDAT chunk that comes first is copied into a buffer not made yet (memcpy to a
-//    null pointer): such chunks carry no data, so `out` gets the file without them.
-// Returns the reason a file is refused, or nothing; `cleaned` tells whether `out` is to be used.
-std::optional<std::string> checkChunks(const uint8_t* bytes, size_t size, std::vector<uint8_t>& out, bool& cleaned) {
-  constexpr size_t kSignature = 8;
-  auto be32 = [&](size_t at) {
-    return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
-  };
-  cleaned = false;
-  bool ended = false;
-  for (size_t at = kSignature; !ended;) {
-    if (size - at < 12) return std::string("the file ends before its last chunk (IEND)");
-    const size_t chunk = 12 + size_t(be32(at));
-    const std::string type(reinterpret_cast<const char*>(bytes + at + 4), 4);
-    if (chunk > size - at) return "chunk \"" + type + "\" runs past the end of the file";
-    const bool empty = chunk == 12 && type == "IDAT";
-    if (empty && !cleaned) out.assign(bytes, bytes + at);
-    if (!empty && cleaned) out.insert(out.end(), bytes + at, bytes + at + chunk);
-    cleaned = cleaned || empty;
-    at += chunk;
-    ended = type == "IEND";
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
 std::optional<RgbaImage> decodePng(const uint8_t* bytes, size_t size, const std::string& name, std::string* error) {
   std::vector<uint8_t> without;
   bool cleaned = false;
-  const bool png =
-      size >= 8 && std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) == 0;  // else the decoder says what it is not
-  if (auto why = png ? checkChunks(bytes, size, without, cleaned) : std::nullopt) {
+  // Not a PNG: the decoder says what it is not.
+  if (auto why = isPng(bytes, size) ? checkPngChunks(bytes, size, without, cleaned) : std::nullopt) {
     if (error) *error = "cannot read " + name + ": " + *why;
     return std::nullopt;
   }
