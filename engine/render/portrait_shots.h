@@ -14,11 +14,11 @@
 namespace mh {
 
 struct PortraitShot {
-  std::string model;    // in the ModelRegistry and ModelLooks
-  std::string clip;     // the pose: this clip at `phase` of its length; empty: the rest pose
-  float phase = 0;      // 0..1
-  float yaw = 0;        // degrees the model is turned about its up axis; 0 faces +Z
-  Vec3 eye{0, 1, 4};    // the camera, in the model's space...
+  std::string model;        // in the ModelRegistry and ModelLooks
+  std::string clip;         // the pose: this clip at `phase` of its length; empty: the rest pose
+  float phase = 0;          // 0..1
+  float yaw = 0;            // degrees the model is turned about its up axis; 0 faces +Z
+  Vec3 eye{0, 1, 4};        // the camera, in the model's space...
   Vec3 target{0, 0.7f, 0};  // ...looking here
   float fieldOfView = 40;   // vertical, degrees; with `fit`, only the first look
   // Narrows the view to the model's silhouette, `margin` of the picture left around it, so any
@@ -28,7 +28,7 @@ struct PortraitShot {
   Vec3 lightDirection = glm::normalize(Vec3(-0.5f, -0.6f, 0.6f));  // the way the light travels
   float lightIntensity = 1;
   Color ambient{0.42f, 0.45f, 0.5f, 1};  // what the shaded side keeps, as in a scene's default light
-  int size = 128;  // pixels along each side
+  int size = 128;                        // pixels along each side
 };
 
 class PortraitShots {

@@ -71,6 +71,25 @@ Silhouette silhouetteOn(int pixels) {
   return {(lo + hi) * 0.5f, std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f};
 }
 
+// Whatever frame buffer and viewport were bound come back when this goes, thrown out or not.
+class KeepTarget {
+ public:
+  KeepTarget() {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+  }
+  ~KeepTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer_));
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+  }
+  KeepTarget(const KeepTarget&) = delete;
+  KeepTarget& operator=(const KeepTarget&) = delete;
+
+ private:
+  GLint framebuffer_ = 0;
+  GLint viewport_[4] = {0, 0, 0, 0};
+};
+
 }  // namespace
 
 PortraitStudio::PortraitStudio() = default;
@@ -208,13 +227,12 @@ GLuint PortraitStudio::render(const std::string& name, const PortraitShot& shot)
   p.model = std::move(model);
   p.look = look;
 
-  GLint framebuffer = 0, viewport[4] = {0, 0, 0, 0};
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  openStage();
-  const bool shown = shoot(p, shot);
-  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
-  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  bool shown = false;
+  {
+    const KeepTarget keep;
+    openStage();
+    shown = shoot(p, shot);
+  }
   if (!shown) {
     Log::line("Portrait \"" + name + "\": nothing of \"" + shot.model + "\" is in view");
     return 0;
@@ -229,9 +247,16 @@ void PortraitStudio::serve(GlTextures& gl, int sceneLoads, const PortraitShots& 
     sceneLoadsSeen_ = sceneLoads;
     for (const auto& [name, p] : portraits_) wanted.push_back(name);  // a replaced model draws again
   }
+  if (off_) return;
   for (const std::string& name : wanted)
-    if (const PortraitShot* shot = shots.find(name))
-      if (const GLuint texture = render(name, *shot)) gl.standIn(name, texture);
+    if (const PortraitShot* shot = shots.find(name)) try {
+        if (const GLuint texture = render(name, *shot)) gl.standIn(name, texture);
+      } catch (const std::exception& e) {
+        // A driver without the off-screen target this needs still plays, with the drawn pictures.
+        Log::line(std::string("Portraits: ") + e.what() + "; showing the drawn pictures instead");
+        off_ = true;
+        return;
+      }
 }
 
 }  // namespace mh

@@ -34,7 +34,8 @@ class PortraitStudio {
 
   // Draws the shots of the names `gl` was asked for the first time since the last call, and on a
   // new `sceneLoads` count again those whose model has been replaced, and has `gl` draw those
-  // names with the portraits.
+  // names with the portraits. When the off-screen target cannot be made the studio says so once
+  // and stops: the names keep their drawn pictures.
   void serve(GlTextures& gl, int sceneLoads, const PortraitShots& shots = PortraitShots::global());
 
   // Portraits drawn so far (a cached one counts once).
@@ -62,6 +63,7 @@ class PortraitStudio {
   int canvasSize_ = 0;
   std::map<std::string, Portrait, std::less<>> portraits_;
   int sceneLoadsSeen_ = -1;
+  bool off_ = false;  // the off-screen target failed: draw nothing more
   int drawn_ = 0;
 };
 

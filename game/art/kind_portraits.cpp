@@ -19,7 +19,8 @@ PortraitShot kindPortrait(const std::string& model) {
 }
 
 void registerKindPortraits() {
-  for (const std::string& model : creatureModelNames()) PortraitShots::global().add(model + "Icon", kindPortrait(model));
+  for (const std::string& model : creatureModelNames())
+    PortraitShots::global().add(model + "Icon", kindPortrait(model));
 }
 
 }  // namespace mh::art

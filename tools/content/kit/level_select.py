@@ -12,22 +12,25 @@ PORTRAIT = 34  # pixels of each target's portrait along the foot of a level's bu
 
 
 def target_row(kinds):
-    """The kinds a level hunts, as their portraits ("<Kind>Icon") side by side, centred."""
-    width = len(kinds) * PORTRAIT
-    return obj("Targets", rect((0.5, 1), (0.5, 1), (0, -4), (width, PORTRAIT)),
-               children=[obj(kind, rect((0, 0), (0, 0), (i * PORTRAIT, 0), (PORTRAIT, PORTRAIT)),
+    """The kinds a level hunts, as their portraits ("<Kind>Icon") side by side, centred on a dark
+    strip that keeps pale animals (a polar bear, an arctic fox) clear of a pale button."""
+    width = len(kinds) * PORTRAIT + 6
+    return obj("Targets", rect((0.5, 1), (0.5, 1), (0, -3), (width, PORTRAIT + 2)),
+               image((0.04, 0.06, 0.08, 0.45), hitTest=False),
+               children=[obj(kind, rect((0, 0), (0, 0), (3 + i * PORTRAIT, 1), (PORTRAIT, PORTRAIT)),
                              comp("Image", sprite=kind + "Icon", hitTest=False))
                          for i, kind in enumerate(kinds)])
 
 
 def level_button(n, key, map_scene, colour, kinds):
+    # The number and the padlock sit above the row of targets, which shows through the lock's shade.
     path = "Selection/Levels/Level %d" % n
     lock = obj("Lock", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (CELL, CELL)), image((0, 0, 0, 0.45), hitTest=False),
-               children=[obj("Shackle", rect((0.5, 0.5), (0.5, 1), (0, -2), (30, 26)), image((0.75, 0.75, 0.72, 1),
+               children=[obj("Shackle", rect((0.5, 0.5), (0.5, 1), (0, -18), (30, 26)), image((0.75, 0.75, 0.72, 1),
                                                                                         hitTest=False),
                              children=[obj("Hole", rect((0.5, 1), (0.5, 1), (0, 0), (16, 16)),
                                            image((0.3, 0.3, 0.28, 1), hitTest=False))]),
-                         obj("Body", rect((0.5, 0.5), (0.5, 0), (0, -4), (46, 36)), image((0.75, 0.75, 0.72, 1),
+                         obj("Body", rect((0.5, 0.5), (0.5, 0), (0, -20), (46, 36)), image((0.75, 0.75, 0.72, 1),
                                                                                       hitTest=False))])
     return obj("Level %d" % n, rect((0, 0), (0, 0), (0, 0), (CELL, CELL)), image(colour),
                comp("Button", interactable=False, onClick=[CLICK]),
