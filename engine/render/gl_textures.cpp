@@ -35,7 +35,8 @@ GLuint GlTextures::get(Textures& textures, const std::string& name) { return res
 
 GLuint GlTextures::resolve(Textures& textures, const std::string& name, bool asked) {
   if (name.empty()) return white_;
-  if (auto it = standIns_.find(name); it != standIns_.end()) return it->second;
+  if (!standIns_.empty())
+    if (auto it = standIns_.find(name); it != standIns_.end()) return it->second;
   const TextureImage* image = textures.find(name);
   if (!image) {
     if (missing_.insert(name).second) {
