@@ -45,7 +45,9 @@ class ControlsPage : public Component {
   template <class D>
   static void describe(D& d) {
     d.field("actions", &ControlsPage::actions).field("labels", &ControlsPage::labels);
-    d.field("panel", &ControlsPage::panel).field("rows", &ControlsPage::rows).field("captureOverlay", &ControlsPage::captureOverlay);
+    d.field("panel", &ControlsPage::panel)
+        .field("rows", &ControlsPage::rows)
+        .field("captureOverlay", &ControlsPage::captureOverlay);
     d.field("capturePrompt", &ControlsPage::capturePrompt).field("message", &ControlsPage::message);
     d.op("Open", &ControlsPage::Open).op("Close", &ControlsPage::Close);
     d.op("Capture", &ControlsPage::Capture).op("CancelCapture", &ControlsPage::CancelCapture);

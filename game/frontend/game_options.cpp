@@ -32,25 +32,30 @@ std::string factor(float v) {
 }
 
 // A slider's value within the key's range; a non-finite one (never from a slider) is the default.
-float within(float v, float lo, float hi, float fallback) { return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback; }
+float within(float v, float lo, float hi, float fallback) {
+  return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback;
+}
 
 }  // namespace
 
 void GameOptions::onFirstFrame() {
   const Prefs& prefs = world().system<Prefs>();
-  setSlider(renderScaleSlider, readRenderScale(prefs));
   setSlider(masterVolumeSlider, readMasterVolume(prefs));
-  setSlider(lookSensitivitySlider, readLookSensitivity(prefs));
   showAll();
 }
 
+// Every value read once: a damaged one is logged once.
 void GameOptions::showAll() {
   const Prefs& prefs = world().system<Prefs>();
+  const float scale = readRenderScale(prefs);
+  const float sensitivity = readLookSensitivity(prefs);
   setText(fullScreenState, onOff(readFlag(prefs, keys::kFullScreen)));
   setText(vsyncState, onOff(readFlag(prefs, keys::kVsync)));
   setText(invertLookState, onOff(readFlag(prefs, keys::kInvertLook)));
-  setText(renderScaleValue, percent(readRenderScale(prefs)));
-  setText(lookSensitivityValue, factor(readLookSensitivity(prefs)));
+  setText(renderScaleValue, percent(scale));
+  setText(lookSensitivityValue, factor(sensitivity));
+  setSlider(renderScaleSlider, scale);
+  setSlider(lookSensitivitySlider, sensitivity);
 }
 
 void GameOptions::ToggleFullScreen() {
@@ -77,9 +82,8 @@ void GameOptions::ToggleInvertLook() {
 }
 
 void GameOptions::SetRenderScale(float scale) {
-  world().system<Prefs>().set(
-      keys::kRenderScale,
-      within(scale, keys::kRenderScaleMin, keys::kRenderScaleMax, keys::kRenderScale.fallback));
+  world().system<Prefs>().set(keys::kRenderScale,
+                              within(scale, keys::kRenderScaleMin, keys::kRenderScaleMax, keys::kRenderScale.fallback));
   showAll();
 }
 
@@ -90,9 +94,9 @@ void GameOptions::SetMasterVolume(float volume) {
 }
 
 void GameOptions::SetLookSensitivity(float sensitivity) {
-  world().system<Prefs>().set(keys::kLookSensitivity, within(sensitivity, keys::kLookSensitivityMin,
-                                                             keys::kLookSensitivityMax,
-                                                             keys::kLookSensitivity.fallback));
+  world().system<Prefs>().set(
+      keys::kLookSensitivity,
+      within(sensitivity, keys::kLookSensitivityMin, keys::kLookSensitivityMax, keys::kLookSensitivity.fallback));
   applyLookToInput();
   showAll();
 }

@@ -38,8 +38,8 @@ TEST(StoredSettings, ValuesOutsideTheirRangeAreLoggedAndReadAsTheDefault) {
     bool isFloat;
   };
   const Case cases[] = {
-      {"RenderScale", 0.25f, true},  {"RenderScale", 3, true},         {"RenderScale", std::nanf(""), true},
-      {"MasterVolume", -0.5f, true}, {"LookSensitivity", 100, true},   {"WindowWidth", 10, false},
+      {"RenderScale", 0.25f, true},    {"RenderScale", 3, true},       {"RenderScale", std::nanf(""), true},
+      {"MasterVolume", -0.5f, true},   {"LookSensitivity", 100, true}, {"WindowWidth", 10, false},
       {"WindowHeight", 100000, false}, {"FullScreen", 7, false},       {"VSync", -1, false},
       {"WindowX", 1e8f, false},
   };

@@ -23,7 +23,7 @@ TEST(InputBindingsText, OnlyChangedActionsAreWrittenAndReadBackWhole) {
   EXPECT_EQ(defaults.textAgainst(defaults), "");
   InputBindings changed = defaults;
   changed.set("Fire1", {"b", "mouse middle", "pad right trigger"});
-  changed.set("Jump", {});                                      // bound to nothing
+  changed.set("Jump", {});                                        // bound to nothing
   changed.set(axisAction("Horizontal", false), {",", "=", ";"});  // names that are separators
   const std::string text = changed.textAgainst(defaults);
   EXPECT_EQ(text, "Fire1=b,mouse middle,pad right trigger;Horizontal-=%2C,%3D,%3B;Jump=");
@@ -89,9 +89,9 @@ TEST_F(InputRebinding, NewBindingsDriveButtonsAndAxesAtOnceAndTheOldControlsNoLo
     const char* source;
     const char* button;  // what it holds now, or nothing
   };
-  const Case cases[] = {{"b", "", "Fire1"},          {"mouse middle", "", "Fire1"}, {"pad y", "gamepad 1", "Fire1"},
-                        {"j", "", nullptr},          {"left ctrl", "", nullptr},    {"pad x", "gamepad 1", nullptr},
-                        {"space", "", "Jump"},       {"pad a", "gamepad 1", "Jump"}};
+  const Case cases[] = {{"b", "", "Fire1"},    {"mouse middle", "", "Fire1"}, {"pad y", "gamepad 1", "Fire1"},
+                        {"j", "", nullptr},    {"left ctrl", "", nullptr},    {"pad x", "gamepad 1", nullptr},
+                        {"space", "", "Jump"}, {"pad a", "gamepad 1", "Jump"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
     in.pressKey(c.control, c.source);
