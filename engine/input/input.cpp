@@ -150,8 +150,8 @@ void Input::bindKeyToButton(std::string_view key, std::string_view button) {
   rebuildLookups();
 }
 
-void Input::bindKeysToAxis(std::string_view axis, std::vector<std::string> negative,
-                           std::vector<std::string> positive) {
+void Input::bindKeysToAxis(std::string_view axis, const std::vector<std::string>& negative,
+                           const std::vector<std::string>& positive) {
   for (const std::string& k : negative) bindings_.add(axisAction(axis, false), k);
   for (const std::string& k : positive) bindings_.add(axisAction(axis, true), k);
   rebuildLookups();

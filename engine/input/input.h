@@ -167,7 +167,8 @@ class Input : public WorldSystem {
   // Shorthands that add to the bindings.
   void bindKeyToButton(std::string_view key, std::string_view button);
   // Held keys drive the axis to -1 (negative), +1 (positive) or 0, under the source "keyboard".
-  void bindKeysToAxis(std::string_view axis, std::vector<std::string> negative, std::vector<std::string> positive);
+  void bindKeysToAxis(std::string_view axis, const std::vector<std::string>& negative,
+                      const std::vector<std::string>& positive);
   // A gamepad button ("a", "left shoulder", "dpad up"; the control "pad <name>") holds the button.
   // The d-pad also drives "Horizontal" and "Vertical" itself (sdl_input.h).
   void bindPadButton(std::string_view padButton, std::string_view button);

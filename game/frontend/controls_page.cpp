@@ -110,7 +110,7 @@ std::string ControlsPage::labelOf(const std::string& action) const {
   return i < labels.size() ? labels[i] : action;
 }
 
-void ControlsPage::Capture(std::string slot) {
+void ControlsPage::Capture(const std::string& slot) {
   if (capturing()) return;  // Return or the pad's A pressing the framed slot again is the capture's key
   const size_t space = slot.rfind(' ');
   bool pad = false;

@@ -33,7 +33,7 @@ class ControlsPage : public Component {
 
   void Open();
   void Close();
-  void Capture(std::string slot);
+  void Capture(const std::string& slot);
   void CancelCapture();
   void ResetDefaults();
 

@@ -73,8 +73,13 @@ WindowSettings readWindowSettings(const Prefs& prefs) {
 void writeWindowSettings(Prefs& prefs, const WindowSettings& s) {
   prefs.set(keys::kWindowWidth, s.width);
   prefs.set(keys::kWindowHeight, s.height);
-  prefs.set(keys::kWindowX, s.x);
-  prefs.set(keys::kWindowY, s.y);
+  if (s.x == keys::kWindowCentred || s.y == keys::kWindowCentred) {
+    prefs.remove(keys::kWindowX);  // a window never placed stays centred
+    prefs.remove(keys::kWindowY);
+  } else {
+    prefs.set(keys::kWindowX, s.x);
+    prefs.set(keys::kWindowY, s.y);
+  }
   prefs.set(keys::kFullScreen, s.fullScreen ? 1 : 0);
 }
 

@@ -28,7 +28,7 @@ std::map<std::string, std::vector<std::string>> tableUnder(const std::string& he
   std::map<std::string, std::vector<std::string>> rows;
   bool inTable = false;
   while (std::getline(in, line)) {
-    if (line.rfind("|", 0) != 0) {
+    if (line.rfind('|', 0) != 0) {
       if (inTable) break;
       continue;
     }

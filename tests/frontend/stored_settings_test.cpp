@@ -57,6 +57,19 @@ TEST(StoredSettings, ValuesOutsideTheirRangeAreLoggedAndReadAsTheDefault) {
   }
 }
 
+TEST(StoredSettings, AWindowWrittenIsReadBackAndOneNeverPlacedStaysCentred) {
+  World world;
+  Prefs& prefs = world.system<Prefs>();
+  WindowSettings s;
+  s.width = 1000, s.height = 600, s.x = -1200, s.y = 30, s.fullScreen = true;
+  game::writeWindowSettings(prefs, s);
+  EXPECT_EQ(game::readWindowSettings(prefs), s);
+  s.x = s.y = keys::kWindowCentred;
+  game::writeWindowSettings(prefs, s);
+  EXPECT_EQ(prefs.getInt("WindowX", 7), 7) << "no sentinel in the store";
+  EXPECT_EQ(game::readWindowSettings(prefs), s);
+}
+
 TEST(StoredSettings, TheStoredLookAndVolumeReachTheInputAndTheAudio) {
   World world;
   Prefs& prefs = world.system<Prefs>();
