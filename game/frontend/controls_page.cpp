@@ -137,6 +137,13 @@ void ControlsPage::Capture(const std::string& slot) {
 
 void ControlsPage::CancelCapture() {
   if (!capturing()) return;
+  // The pad's B is also the menus' "Cancel": a gamepad slot takes it rather than giving up.
+  const auto& down = world().system<Input>().controlsDown();
+  if (capturePad_ && world().time().frame != captureFrame_ &&
+      std::find(down.begin(), down.end(), "pad b") != down.end()) {
+    assign("pad b");
+    return;
+  }
   endCapture();
   say("Nothing changed.");
 }

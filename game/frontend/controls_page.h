@@ -5,9 +5,9 @@
 //
 // Pressing a slot (`Capture` with "<action> <slot>") shows `captureOverlay` and waits: the next
 // key or mouse button (key slots) or gamepad button (pad slots) takes the slot; Escape (through
-// the overlay's CancelAction) cancels. A control that another action of the page uses moves to the
-// new one, and that action takes the slot's old control in exchange (or is left without it); the
-// message line names it. `ResetDefaults` gives every action its default controls. Every change is
+// the overlay's CancelAction) cancels, and so does the pad's B unless a pad slot is waiting for it. A control that
+// another action of the page uses moves to the new one, and that action takes the slot's old control in exchange (or is
+// left without it); the message line names it. `ResetDefaults` gives every action its default controls. Every change is
 // stored (keys::kInputBindings) and used by the input at once.
 #include <string>
 #include <vector>

@@ -199,6 +199,18 @@ TEST(ControlsPage, EscapeCancelsAConflictIsNamedAndResetForgetsEveryChange) {
   p.page->Capture("Horizontal+ Pad1");  // walking on a pad is the stick's
   EXPECT_FALSE(p.page->capturing());
 
+  // The pad's B is the menus' Cancel too; the menu's Cancel comes before the page's frame, and a
+  // pad slot waiting for a button takes it instead of giving up.
+  p.page->Capture("Fire1 Pad1");
+  stepFrames(p.world, 1);
+  p.input().pressKey("pad b", "gamepad 1");
+  p.world.system<Input>().frameStart(p.world);  // this frame's input, as the Ui sees it first
+  p.page->CancelCapture();
+  EXPECT_FALSE(p.page->capturing());
+  EXPECT_EQ(p.slot("Fire1", "Pad1"), "B");
+  EXPECT_EQ(p.slot("Fire2", "Pad1"), "X");
+  p.input().releaseKey("pad b", "gamepad 1");
+
   p.page->ResetDefaults();
   EXPECT_EQ(p.input().bindings(), p.input().defaultBindings());
   EXPECT_EQ(p.prefs().getString(std::string(keys::kInputBindings.name), "missing"), "missing");
