@@ -135,8 +135,10 @@ bool SdlInput::handle(const SDL_Event& e) {
       } else if (e.button.button == SDL_BUTTON_RIGHT) {
         lookButton_ = down;
       }
-      // Every mouse button is also a control that bindings may give an action.
-      if (const char* name = mouseButtonName(e.button.button)) {
+      // Every mouse button is also a control that bindings may give an action; a finger's
+      // emulated clicks are only the pointer.
+      const char* name = e.button.which == SDL_TOUCH_MOUSEID ? nullptr : mouseButtonName(e.button.button);
+      if (name) {
         if (down) {
           heldKeys_.insert(name);
           input_.pressKey(name);

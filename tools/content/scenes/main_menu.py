@@ -152,9 +152,10 @@ def game_options():
                 lookSensitivitySlider=base + "LookSensitivity", lookSensitivityValue=base + "LookSensitivityValue")
 
 
-# The actions a player may rebind, in the page's order, with the names the page gives them.
+# The actions a player may rebind, in the page's order, with the names the page gives them. Talking
+# and using stay on E and Return (the scene objects name their key), the menus on their keys.
 CONTROL_ROWS = [("Fire1", "Bite"), ("Fire2", "Swipe"), ("Jump", "Jump"), ("Boost", "Run"), ("Howl", "Howl"),
-                ("Interact", "Talk, use"), ("Pause", "Pause"), ("Vertical+", "Walk forward"),
+                ("Pause", "Pause"), ("Vertical+", "Walk forward"),
                 ("Vertical-", "Walk back"), ("Horizontal-", "Turn left"), ("Horizontal+", "Turn right")]
 CONTROLS = "Menu/ControlsPanel/"
 SLOT_X = {"Key1": 206, "Key2": 324, "Pad1": 452, "Pad2": 570}
@@ -188,9 +189,10 @@ def controls_panel():
     heads = [label("KeysHead", "Keyboard and mouse", rect((0, 0), (0, 0), (206, 70), (232, 30)), 20, GOLD),
              label("PadHead", "Gamepad", rect((0, 0), (0, 0), (452, 70), (232, 30)), 20, GOLD)]
     rows = obj("Rows", stretch(), children=[control_row(i, a, c) for i, (a, c) in enumerate(CONTROL_ROWS)])
-    panel = modal("ControlsPanel", "Controls", (700, 690), heads + [
+    below = 104 + 42 * len(CONTROL_ROWS) + 10
+    panel = modal("ControlsPanel", "Controls", (700, below + 116), heads + [
         rows,
-        label("Message", "", rect((0.5, 0), (0.5, 0), (0, 572), (660, 30)), 18, PALE),
+        label("Message", "", rect((0.5, 0), (0.5, 0), (0, below), (660, 30)), 18, PALE),
         button("Reset", "Reset to defaults", rect((0.5, 1), (0.5, 1), (-130, -16), (240, 60)),
                [controls_call("ResetDefaults")], color=(0.75, 0.62, 0.3, 1)),
         button("Done", "Done", rect((0.5, 1), (0.5, 1), (130, -16), (200, 60)), close),
