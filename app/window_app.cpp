@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/start_scene.h"
+#include "app/window_settings.h"
 #include "app/world_setup.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -22,6 +23,7 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/platform.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/dev_overlay.h"
 #include "engine/render/gl_target.h"
 #include "engine/render/png.h"
@@ -49,7 +51,8 @@ struct Window {
   }
 };
 
-bool openWindow(Window& w, bool vsync, int width, int height) {
+// The window opens hidden: it is shown once it has the size and place the player left it at.
+bool openWindow(Window& w, int width, int height) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::cerr << "maneholt: cannot start SDL: " << SDL_GetError() << "\n";
     return false;
@@ -68,7 +71,7 @@ bool openWindow(Window& w, bool vsync, int width, int height) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   w.window = SDL_CreateWindow("Maneholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!w.window) {
     std::cerr << "maneholt: cannot open a window: " << SDL_GetError() << "\n";
     return false;
@@ -84,25 +87,37 @@ bool openWindow(Window& w, bool vsync, int width, int height) {
               << epoxy_gl_version() % 10 << "\n";
     return false;
   }
-  // Adaptive vsync where the driver has it, plain vsync otherwise.
-  if (vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-  if (!vsync) SDL_GL_SetSwapInterval(0);
   Log::line(std::string("Renderer: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
 }
 
+// Adaptive vsync where the driver has it, plain vsync otherwise.
+void setVsync(bool on) {
+  if (on && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  if (!on) SDL_GL_SetSwapInterval(0);
+}
+
+double secondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 class Game {
  public:
-  Game(Window& w, World& world)
+  Game(Window& w, World& world, WindowSettingsKeeper& keeper)
       : w_(w),
         world_(world),
+        keeper_(keeper),
         painter_(w.window, w.context),
         input_(world.system<Input>()),
         developerByOption_(world.system<Platform>().developerOptions()) {
     int width = 0, height = 0;
     SDL_GetWindowSize(w.window, &width, &height);
     resized(width, height);
+    fullScreen_ = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    world.system<Platform>().screen().windowFullScreenChanged(fullScreen_);
+    vsync_ = world.system<Platform>().screen().vsync();
+    setVsync(vsync_);
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
       world.system<Platform>().screen().displayResolutionChanged(mode.w, mode.h);
@@ -131,7 +146,7 @@ class Game {
           platform.setDeveloperOptions(developerByOption_);
         continue;
       }
-      if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F5)
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && (e.key.keysym.sym == SDLK_F5 || e.key.keysym.sym == SDLK_F11))
         world_.system<Platform>().screen().setFullScreen(!fullScreen_);
       if (painter_.handleEvent(e, overlay_.visible())) continue;
       input_.handle(e);
@@ -147,6 +162,8 @@ class Game {
         SDL_SetWindowFullscreen(w_.window, request->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         fullScreen_ = (SDL_GetWindowFlags(w_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         screen.windowFullScreenChanged(fullScreen_);
+        keeper_.windowChanged(secondsNow());
+        keeper_.flush();  // a mode switch is one step, not a drag: keep it at once
       } else if (!fullScreen_ && (request->width != width_ || request->height != height_)) {
         SDL_SetWindowSize(w_.window, request->width, request->height);
       }
@@ -154,6 +171,11 @@ class Game {
       SDL_GetWindowSize(w_.window, &width, &height);
       resized(width, height);
     }
+    if (screen.vsync() != vsync_) {
+      vsync_ = screen.vsync();
+      setVsync(vsync_);
+    }
+    keeper_.flushIfSettled(secondsNow());
     // Text input (a phone's on-screen keyboard, a desktop's input method) runs while a text box is
     // being edited, and only then.
     const bool typing = world_.system<Ui>().focused() != nullptr;
@@ -211,7 +233,11 @@ class Game {
   void windowEvent(const SDL_WindowEvent& e) {
     AppStateNotifier& state = world_.system<Platform>().appState();
     switch (e.event) {
-      case SDL_WINDOWEVENT_SIZE_CHANGED: resized(e.data1, e.data2); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        resized(e.data1, e.data2);
+        keeper_.windowChanged(secondsNow());
+        break;
+      case SDL_WINDOWEVENT_MOVED: keeper_.windowChanged(secondsNow()); break;
       case SDL_WINDOWEVENT_FOCUS_GAINED: state.setWindowFocused(true); break;
       case SDL_WINDOWEVENT_FOCUS_LOST: state.setWindowFocused(false); break;
       // Nobody hears a minimised game: its sound goes quiet until the window comes back.
@@ -232,6 +258,7 @@ class Game {
 
   Window& w_;
   World& world_;
+  WindowSettingsKeeper& keeper_;
   Renderer renderer_;
   PortraitStudio studio_;
   UiPainter painter_;
@@ -240,7 +267,7 @@ class Game {
   bool developerByOption_;  // --dev: the developer options stay on when the overlay closes
   GlTarget target_;
   int width_ = kDefaultWidth, height_ = kDefaultHeight;
-  bool fullScreen_ = false, cursorLocked_ = false, minimised_ = false;
+  bool fullScreen_ = false, cursorLocked_ = false, minimised_ = false, vsync_ = false;
   bool textInput_ = true;  // SDL starts with text input on
 };
 
@@ -259,10 +286,14 @@ int runWindowed(const Options& options) {
     return 2;
   }
   Window w;
-  if (!openWindow(w, !screenshot && !bench, options.windowWidth, options.windowHeight)) return 1;
+  if (!openWindow(w, options.windowWidth, options.windowHeight)) return 1;
 
   World world;
   if (!setUpWorld(world, options)) return 1;
+  WindowSettingsKeeper keeper(w.window, world.system<Prefs>(), options, !screenshot && !bench);
+  keeper.applyAtStart();
+  world.system<Platform>().screen().setVsync(keeper.vsync());
+  SDL_ShowWindow(w.window);
   // A player's game opens store pages and mail with the desktop's opener; screenshot and benchmark
   // runs keep the recording handler, so nothing pops up on the machine that takes them.
   if (!screenshot && !bench) world.system<Platform>().setLinkHandler(std::make_unique<DesktopLinkHandler>());
@@ -271,7 +302,7 @@ int runWindowed(const Options& options) {
   std::string error;
 
   try {
-    Game game(w, world);
+    Game game(w, world, keeper);
     if (screenshot || bench) {
       // Fixed frame time: the same frames every run, whatever the machine's speed.
       const int64_t frames = bench ? options.benchFrames : options.frames;
@@ -315,6 +346,7 @@ int runWindowed(const Options& options) {
       game.render(dt);
       game.swap();
     }
+    keeper.flush();
   } catch (const std::exception& e) {
     std::cerr << "maneholt: " << e.what() << "\n";
     return 1;

@@ -20,6 +20,7 @@
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/scene_files.h"
 #include "game/art/render_demo_scene.h"
+#include "game/frontend/stored_settings.h"
 
 namespace mh::app {
 
@@ -113,6 +114,7 @@ bool setUpWorld(World& world, const Options& options) {
   auto prefs = processPrefs(options);
   if (!prefs) return false;
   world.system<Prefs>().use(std::move(prefs));
+  game::applyStoredSettings(world);  // the player's bindings, look and master volume
   // --level N plays level N of the map: each map keeps its level under "<map>Level".
   if (options.level >= 0)
     world.system<Prefs>().setInt((options.scene.empty() ? "Jungle" : options.scene) + "Level", options.level);

@@ -20,6 +20,8 @@ const char* padButtonName(int button) {
     case SDL_CONTROLLER_BUTTON_START: return "start";
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "left shoulder";
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "right shoulder";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "left stick";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "right stick";
     case SDL_CONTROLLER_BUTTON_DPAD_UP: return "dpad up";
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "dpad down";
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "dpad left";
@@ -34,6 +36,18 @@ Vec2 deadZoned(float x, float y) {
   if (length < SdlInput::kStickDeadZone) return {0, 0};
   float scaled = std::min(1.0f, (length - SdlInput::kStickDeadZone) / (1 - SdlInput::kStickDeadZone));
   return Vec2(x, y) * (scaled / length);
+}
+
+// The mouse's buttons as controls in Input's key space.
+const char* mouseButtonName(int button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return "mouse left";
+    case SDL_BUTTON_MIDDLE: return "mouse middle";
+    case SDL_BUTTON_RIGHT: return "mouse right";
+    case SDL_BUTTON_X1: return "mouse 4";
+    case SDL_BUTTON_X2: return "mouse 5";
+    default: return nullptr;
+  }
 }
 
 float axisValue(Sint16 raw) { return raw < 0 ? raw / 32768.0f : raw / 32767.0f; }
@@ -121,6 +135,18 @@ bool SdlInput::handle(const SDL_Event& e) {
       } else if (e.button.button == SDL_BUTTON_RIGHT) {
         lookButton_ = down;
       }
+      // Every mouse button is also a control that bindings may give an action; a finger's
+      // emulated clicks are only the pointer.
+      const char* name = e.button.which == SDL_TOUCH_MOUSEID ? nullptr : mouseButtonName(e.button.button);
+      if (name) {
+        if (down) {
+          heldKeys_.insert(name);
+          input_.pressKey(name);
+        } else {
+          heldKeys_.erase(name);
+          input_.releaseKey(name);
+        }
+      }
       return true;
     }
     case SDL_MOUSEWHEEL: {
@@ -194,10 +220,10 @@ void SdlInput::padAxis(SDL_JoystickID id, int axis, float value) {
       bool pressed = value > kTriggerPress;
       if (pressed == pad.trigger[i]) return;
       pad.trigger[i] = pressed;
-      const char* button = i == 0 ? "Fire2" : "Fire1";
-      std::string source = padSource(id) + (i == 0 ? " left trigger" : " right trigger");
+      const std::string source = padSource(id);
       pad.sources.insert(source);
-      pressed ? input_.pressButton(button, source) : input_.releaseButton(button, source);
+      const char* control = i == 0 ? "pad left trigger" : "pad right trigger";
+      pressed ? input_.pressKey(control, source) : input_.releaseKey(control, source);
       return;
     }
     default: return;
@@ -226,11 +252,11 @@ void SdlInput::padButton(SDL_JoystickID id, int button, bool pressed) {
   }
   const char* name = padButtonName(button);
   if (!name) return;
-  std::string source = padSource(id) + " button " + std::to_string(button);
-  for (const std::string& bound : input_.padButtonBindings(name)) {
-    pad.sources.insert(source);
-    pressed ? input_.pressButton(bound, source) : input_.releaseButton(bound, source);
-  }
+  // The pad's buttons are controls in Input's key space; the bindings say what they drive.
+  const std::string source = padSource(id);
+  pad.sources.insert(source);
+  const std::string control = std::string("pad ") + name;
+  pressed ? input_.pressKey(control, source) : input_.releaseKey(control, source);
 }
 
 void SdlInput::feedDpad(SDL_JoystickID id, Pad& pad) {

@@ -142,6 +142,25 @@ TEST_F(SdlInputTest, LeftButtonIsThePointerAndTheWheelZooms) {
   EXPECT_FLOAT_EQ(in.axis("Mouse ScrollWheel"), -0.2f);
 }
 
+// Mouse buttons and the pad's triggers are controls like keys: bindings give them actions.
+TEST_F(SdlInputTest, MouseButtonsAndTriggersAreControlsTheBindingsMap) {
+  InputBindings b = in.defaultBindings();
+  b.add("Howl", "mouse middle");
+  in.setBindings(b);
+  sdl.handle(mouseButton(SDL_BUTTON_MIDDLE, true, 10, 10));
+  sdl.handle(padAxis(2, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767));
+  frame();
+  EXPECT_EQ(in.controlsDown(), (std::vector<std::string>{"mouse middle", "pad right trigger"}));
+  EXPECT_TRUE(in.buttonDown("Howl"));
+  EXPECT_TRUE(in.buttonDown("Fire1")) << "the right trigger bites by default";
+  EXPECT_FALSE(in.pointerHeld()) << "only the left button is the pointer";
+  sdl.handle(mouseButton(SDL_BUTTON_MIDDLE, false, 10, 10));
+  sdl.handle(padAxis(2, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0));
+  frame();
+  EXPECT_TRUE(in.buttonUp("Howl"));
+  EXPECT_TRUE(in.buttonUp("Fire1"));
+}
+
 TEST_F(SdlInputTest, ControllerSticksAndButtons) {
   sdl.handle(padAxis(3, SDL_CONTROLLER_AXIS_LEFTX, 32767));
   sdl.handle(padAxis(3, SDL_CONTROLLER_AXIS_LEFTY, -32768));  // pushed away: up

@@ -2,11 +2,13 @@
 
 #include "engine/physics/collider.h"
 #include "engine/platform/platform.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "game/combat/attack_trigger.h"
 #include "game/combat/registered_peers.h"
 #include "game/combat/spawn_player.h"
 #include "game/events/global_condition.h"
+#include "game/frontend/stored_settings.h"
 #include "game/player/arpg_camera.h"
 #include "tests/player/lion_fixture.h"
 
@@ -128,6 +130,20 @@ TEST_F(CameraTest, LookAxesOrbitAndThePitchWrapsAndStaysWithinItsLimits) {
   input.addAxisDelta("Mouse X", 2);
   frame();
   EXPECT_NEAR(camera->x, 2 * 250 * 0.02f, kEps);
+}
+
+// The player's look settings, as the menu stores them: twice as fast, up and down reversed.
+TEST_F(CameraTest, TheStoredSensitivityAndInvertedLookTurnTheView) {
+  world.system<Prefs>().set(keys::kLookSensitivity, 2.0f);
+  world.system<Prefs>().set(keys::kInvertLook, 1);
+  game::applyStoredSettings(world);
+  camera = &makeCamera();
+  camera->x = 0;
+  input.addAxisDelta("Mouse X", 1);
+  input.addAxisDelta("Mouse Y", 5);
+  frame();
+  EXPECT_NEAR(camera->x, 2 * 250 * 0.02f, kEps);
+  EXPECT_NEAR(camera->y, 2 * 5 * 120 * 0.02f, kEps) << "moving up looks down";
 }
 
 TEST_F(CameraTest, AimPointsAboveTheViewByTheAimAngle) {

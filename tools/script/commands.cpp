@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/input/input_bindings.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/input_field.h"
@@ -161,9 +162,10 @@ std::optional<Command> slide(const Words& w, std::string& error) {
 
 constexpr const char* kScriptSource = "script";
 
-// The names a keyboard gives its keys (see engine/input/input.h), in any case: a misspelt one
-// would press nothing, silently.
+// The names a keyboard gives its keys (see engine/input/input.h), and the mouse's and gamepads'
+// buttons, which Input takes as keys too, in any case: a misspelt one would press nothing, silently.
 bool isKeyName(std::string name) {
+  if (isControlName(name)) return true;  // keys, and the mouse's and pads' buttons ("mouse left", "pad a")
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   static const std::set<std::string> named = {
       "space",      "return",      "enter",     "escape",     "tab",      "backspace", "delete", "insert",
