@@ -20,6 +20,7 @@
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
+#include "engine/input/pad_mappings.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/dev_overlay.h"
@@ -97,7 +98,7 @@ class Game {
       : w_(w),
         world_(world),
         painter_(w.window, w.context),
-        input_(world.system<Input>()),
+        input_(world),
         developerByOption_(world.system<Platform>().developerOptions()) {
     int width = 0, height = 0;
     SDL_GetWindowSize(w.window, &width, &height);
@@ -258,6 +259,9 @@ int runWindowed(const Options& options) {
 
   World world;
   if (!setUpWorld(world, options)) return 1;
+  // Before the first events: SDL reports the pads already plugged in as added, and opening one
+  // needs its mapping.
+  loadPadMappings(contentOf(options));
   // A player's game opens store pages and mail with the desktop's opener; screenshot and benchmark
   // runs keep the recording handler, so nothing pops up on the machine that takes them.
   if (!screenshot && !bench) world.system<Platform>().setLinkHandler(std::make_unique<DesktopLinkHandler>());

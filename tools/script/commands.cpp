@@ -17,6 +17,7 @@
 #include "tools/script/compare.h"
 #include "tools/script/hunt_bot.h"
 #include "tools/script/lookup.h"
+#include "tools/script/pad_commands.h"
 
 namespace mh::script {
 namespace {
@@ -423,6 +424,7 @@ const std::map<std::string, Parser>& table() {
       {"type", type}, {"slide", slide},        {"key", keyOrButton},   {"button", keyOrButton}, {"axis", axis},
       {"call", call}, {"set", setPref},        {"delete", deletePref}, {"clock", clock},        {"app", app},
       {"bot", bot},   {"expect", parseExpect}, {"print", parsePrint},  {"ads", parseAds},       {"net", parseNet},
+      {"pad", parsePad},
   };
   return commands;
 }

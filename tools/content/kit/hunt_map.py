@@ -57,7 +57,7 @@ def game_controller(level_count, spawn_points, scene_name, level_save, level_sel
                     PlayerPositions=spawn_points, _SuccessScore="Panels/SuccessPanel/Box/Score",
                     _FailScore="Panels/FailPanel/Box/Score", EnemyBar="HUD/EnemyBar/Fill",
                     EnemyName="HUD/EnemyBar/Name", SceneName=scene_name, myLevelSave=level_save,
-                    _levelSelection=level_selection),
+                    _levelSelection=level_selection, pauseNotice="Panels/PausePanel/Box/Notice"),
                comp("PauseShortcut"),
                comp("KeyToggle", key="f1", target="Panels/Help"),
                comp("MinimapOnOffC", minimapCam="HUD/Minimap"),
@@ -177,7 +177,9 @@ def panels():
     balance = [("BalanceCaption", "Balance", 140, 20, soft), ("Score", "0", 166, 34, white)]
     home, restart = ("Home", call(GC, "GameCntroller.BtnHome")), ("Restart", call(GC, "GameCntroller.BtnRestart"))
     return obj("Panels", comp("Canvas", sortOrder=2, **FIT), children=[
-        panel("PausePanel", "Paused", [("Resume", call(GC, "GameCntroller.Resume")), restart, home]),
+        # Notice: why the game paused by itself (the controller in use was disconnected).
+        panel("PausePanel", "Paused", [("Resume", call(GC, "GameCntroller.Resume")), restart, home],
+              [("Notice", "", 110, 26, gold)]),
         # An interstitial goes up over the way from a won level to the level selection.
         panel("SuccessPanel", "Level Complete",
               [("Next", [call(ADS, "AdController.ShowInterstitialAd"), call(GC, "GameCntroller.BtnNext")]),
