@@ -22,7 +22,8 @@ std::optional<PadStyle> Gamepads::promptStyle() const {
 
 void Gamepads::padConnected(ConnectedPad pad) {
   std::erase_if(connected_, [&](const ConnectedPad& p) { return p.id == pad.id; });
-  Log::line("Input: game controller connected: " + pad.name + " (" + EnumNames<PadStyle>::names()[size_t(pad.style)] + " buttons)");
+  Log::line("Input: game controller connected: " + pad.name + " (" + EnumNames<PadStyle>::names()[size_t(pad.style)] +
+            " buttons)");
   connected_.push_back(std::move(pad));
 }
 
@@ -46,8 +47,8 @@ void Gamepads::used(InputDevice device, int32_t pad) {
 
 const std::vector<std::string>& Gamepads::padButtonNames() {
   static const std::vector<std::string> names = {
-      "a", "b", "x", "y", "left shoulder", "right shoulder", "back", "start",
-      "dpad up", "dpad down", "dpad left", "dpad right"};
+      "a",    "b",     "x",       "y",         "left shoulder", "right shoulder",
+      "back", "start", "dpad up", "dpad down", "dpad left",     "dpad right"};
   return names;
 }
 

@@ -13,8 +13,8 @@ namespace mh {
 
 struct PadMappingsRead {
   bool opened = false;
-  int added = 0;      // new pads and pads whose mapping a line replaced
-  int malformed = 0;  // lines SDL refused
+  int added = 0;           // new pads and pads whose mapping a line replaced
+  int malformed = 0;       // lines SDL refused
   int firstMalformed = 0;  // the line number of the first of them
 };
 

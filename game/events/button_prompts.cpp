@@ -11,8 +11,14 @@ std::string padButtonLabel(PadStyle style, std::string_view padButton) {
   using Labels = std::map<std::string_view, const char*>;
   // Nintendo pads report their buttons by label (SDL's "a" is the one marked A), so the letters
   // stand as they are there too.
-  static const Labels letters = {{"a", "A"},     {"b", "B"},     {"x", "X"},         {"y", "Y"},
-                                 {"back", "Back"}, {"start", "Start"}, {"left shoulder", "LB"}, {"right shoulder", "RB"}};
+  static const Labels letters = {{"a", "A"},
+                                 {"b", "B"},
+                                 {"x", "X"},
+                                 {"y", "Y"},
+                                 {"back", "Back"},
+                                 {"start", "Start"},
+                                 {"left shoulder", "LB"},
+                                 {"right shoulder", "RB"}};
   static const std::map<PadStyle, Labels> own = {
       {PadStyle::Xbox, {{"back", "View"}, {"start", "Menu"}}},
       {PadStyle::PlayStation,

@@ -18,14 +18,22 @@ TEST(ButtonPrompts, EachMakersPadNamesItsButtonsItsOwnWay) {
     const char* label;
   };
   const Case cases[] = {
-      {PadStyle::Xbox, "a", "A"},          {PadStyle::Xbox, "back", "View"},
-      {PadStyle::Xbox, "start", "Menu"},   {PadStyle::Xbox, "left shoulder", "LB"},
-      {PadStyle::PlayStation, "a", "Cross"}, {PadStyle::PlayStation, "b", "Circle"},
-      {PadStyle::PlayStation, "x", "Square"}, {PadStyle::PlayStation, "y", "Triangle"},
-      {PadStyle::PlayStation, "back", "Share"}, {PadStyle::PlayStation, "right shoulder", "R1"},
-      {PadStyle::Nintendo, "a", "A"},      {PadStyle::Nintendo, "back", "-"},
-      {PadStyle::Nintendo, "start", "+"},  {PadStyle::Nintendo, "left shoulder", "L"},
-      {PadStyle::Generic, "y", "Y"},       {PadStyle::Generic, "back", "Back"},
+      {PadStyle::Xbox, "a", "A"},
+      {PadStyle::Xbox, "back", "View"},
+      {PadStyle::Xbox, "start", "Menu"},
+      {PadStyle::Xbox, "left shoulder", "LB"},
+      {PadStyle::PlayStation, "a", "Cross"},
+      {PadStyle::PlayStation, "b", "Circle"},
+      {PadStyle::PlayStation, "x", "Square"},
+      {PadStyle::PlayStation, "y", "Triangle"},
+      {PadStyle::PlayStation, "back", "Share"},
+      {PadStyle::PlayStation, "right shoulder", "R1"},
+      {PadStyle::Nintendo, "a", "A"},
+      {PadStyle::Nintendo, "back", "-"},
+      {PadStyle::Nintendo, "start", "+"},
+      {PadStyle::Nintendo, "left shoulder", "L"},
+      {PadStyle::Generic, "y", "Y"},
+      {PadStyle::Generic, "back", "Back"},
       {PadStyle::Generic, "dpad up", "D-pad up"},
   };
   for (const Case& c : cases)

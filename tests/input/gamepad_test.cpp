@@ -160,9 +160,10 @@ TEST_F(GamepadTest, TheMakersPadsGetTheirOwnButtonLabels) {
     Model model;
     PadStyle style;
   };
-  for (const Case& c : {Case{kXbox, PadStyle::Xbox}, Case{{0x045e, 0x02ea, "Test pad 2"}, PadStyle::Xbox},
-                        Case{kPlayStation, PadStyle::PlayStation}, Case{{0x054c, 0x0ce6, "Test pad 4"}, PadStyle::PlayStation},
-                        Case{{0x057e, 0x2009, "Test pad 5"}, PadStyle::Nintendo}, Case{{0, 0, "Test pad 6"}, PadStyle::Generic}}) {
+  for (const Case& c :
+       {Case{kXbox, PadStyle::Xbox}, Case{{0x045e, 0x02ea, "Test pad 2"}, PadStyle::Xbox},
+        Case{kPlayStation, PadStyle::PlayStation}, Case{{0x054c, 0x0ce6, "Test pad 4"}, PadStyle::PlayStation},
+        Case{{0x057e, 0x2009, "Test pad 5"}, PadStyle::Nintendo}, Case{{0, 0, "Test pad 6"}, PadStyle::Generic}}) {
     SCOPED_TRACE(c.model.name);
     SDL_Joystick* pad = attach(c.model);
     press(pad, SDL_CONTROLLER_BUTTON_START, true);

@@ -36,13 +36,13 @@ constexpr const char* kOtherPlatform = "03000000aaaa00000300000000000000";
 
 TEST_F(PadMappingsTest, AMalformedLineIsLoggedOnceAndTheOthersAreKept) {
   LogCapture log;
-  const auto file = write("db.txt",
-                          "# a player's own pads\n"
-                          "\n" +
-                              std::string(kGood1) + ",First pad,a:b0,b:b1,leftx:a0,lefty:a1,platform:Linux,\r\n" +
-                              "this is not a mapping\n" + kOtherPlatform +
-                              ",Windows pad,a:b0,b:b1,platform:Windows,\n" + "  " + kGood2 +
-                              ",Second pad,a:b1,b:b0,start:b7,\n");
+  const auto file =
+      write("db.txt",
+            "# a player's own pads\n"
+            "\n" +
+                std::string(kGood1) + ",First pad,a:b0,b:b1,leftx:a0,lefty:a1,platform:Linux,\r\n" +
+                "this is not a mapping\n" + kOtherPlatform + ",Windows pad,a:b0,b:b1,platform:Windows,\n" + "  " +
+                kGood2 + ",Second pad,a:b1,b:b0,start:b7,\n");
   const PadMappingsRead read = addPadMappings(file);
   EXPECT_TRUE(read.opened);
   EXPECT_EQ(read.added, 2);

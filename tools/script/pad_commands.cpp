@@ -109,7 +109,8 @@ class VirtualPads : public WorldSystem {
       case SDL_CONTROLLERDEVICEADDED:
       case SDL_JOYDEVICEADDED: return SDL_JoystickIsVirtual(e.cdevice.which) == SDL_TRUE;
       case SDL_CONTROLLERDEVICEREMOVED:
-      case SDL_JOYDEVICEREMOVED: return std::count(gone_.begin(), gone_.end(), e.cdevice.which) > 0 || mine(e.cdevice.which);
+      case SDL_JOYDEVICEREMOVED:
+        return std::count(gone_.begin(), gone_.end(), e.cdevice.which) > 0 || mine(e.cdevice.which);
       case SDL_CONTROLLERAXISMOTION: return mine(e.caxis.which);
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP: return mine(e.cbutton.which);
@@ -129,18 +130,25 @@ class VirtualPads : public WorldSystem {
 };
 
 std::optional<SDL_GameControllerButton> buttonNamed(const std::string& name) {
-  const SDL_GameControllerButton buttons[] = {
-      SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_X,
-      SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-      SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_DPAD_UP,
-      SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,  SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+  const SDL_GameControllerButton buttons[] = {SDL_CONTROLLER_BUTTON_A,
+                                              SDL_CONTROLLER_BUTTON_B,
+                                              SDL_CONTROLLER_BUTTON_X,
+                                              SDL_CONTROLLER_BUTTON_Y,
+                                              SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+                                              SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+                                              SDL_CONTROLLER_BUTTON_BACK,
+                                              SDL_CONTROLLER_BUTTON_START,
+                                              SDL_CONTROLLER_BUTTON_DPAD_UP,
+                                              SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                                              SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                                              SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
   const auto& names = Gamepads::padButtonNames();  // in the same order
   for (size_t i = 0; i < names.size(); ++i)
     if (names[i] == name) return buttons[i];
   return std::nullopt;
 }
 
-Command padAction(std::function<Outcome(VirtualPads&)> run) {
+Command padAction(const std::function<Outcome(VirtualPads&)>& run) {
   return {[run](ScriptContext& c) { return run(c.session.world().system<VirtualPads>()); }, true};
 }
 
@@ -150,7 +158,8 @@ Outcome needPad(const char* command) {
 
 std::optional<Command> attach(const Words& w, std::string& error) {
   const std::string style = w.size() == 3 ? w[2] : "xbox";
-  auto model = std::find_if(std::begin(kModels), std::end(kModels), [&](const PadModel& m) { return style == m.style; });
+  auto model =
+      std::find_if(std::begin(kModels), std::end(kModels), [&](const PadModel& m) { return style == m.style; });
   if (w.size() > 3 || model == std::end(kModels)) {
     error = "expected \"pad attach [xbox|playstation|nintendo|generic]\"";
     return std::nullopt;
@@ -165,8 +174,9 @@ std::optional<Command> button(const Words& w, std::string& error) {
   auto pressed = w.size() == 4 ? buttonNamed(w[2]) : std::nullopt;
   const std::string how = w.size() == 4 ? w[3] : "";
   if (!pressed || (how != "down" && how != "up" && how != "tap")) {
-    error = "expected \"pad button NAME down|up|tap\" with NAME one of a, b, x, y, \"left shoulder\", "
-            "\"right shoulder\", back, start, \"dpad up\", \"dpad down\", \"dpad left\", \"dpad right\"";
+    error =
+        "expected \"pad button NAME down|up|tap\" with NAME one of a, b, x, y, \"left shoulder\", "
+        "\"right shoulder\", back, start, \"dpad up\", \"dpad down\", \"dpad left\", \"dpad right\"";
     return std::nullopt;
   }
   return padAction([b = *pressed, how](VirtualPads& pads) {
