@@ -205,11 +205,15 @@ std::optional<Command> axis(const Words& w, std::string& error) {
   auto named = w.size() == 4 ? std::find_if(std::begin(axes), std::end(axes), [&](auto& a) { return w[2] == a.first; })
                              : std::end(axes);
   auto value = w.size() == 4 ? parseNumber(w[3]) : std::nullopt;
-  if (named == std::end(axes) || !value || std::abs(*value) > 1) {
-    error = "expected \"pad axis leftx|lefty|rightx|righty|lefttrigger|righttrigger VALUE\" with VALUE in -1..1";
+  const bool trigger = named != std::end(axes) && named->second >= SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+  if (named == std::end(axes) || !value || std::abs(*value) > 1 || (trigger && *value < 0)) {
+    error =
+        "expected \"pad axis leftx|lefty|rightx|righty VALUE\" with VALUE in -1..1 or "
+        "\"pad axis lefttrigger|righttrigger VALUE\" with VALUE in 0..1";
     return std::nullopt;
   }
-  const auto raw = Sint16(std::lround(std::clamp(*value, -1.0, 1.0) * 32767));
+  // A trigger's travel spans the joystick axis' whole range: at rest it reads -32768.
+  const auto raw = Sint16(trigger ? std::lround(*value * 65535) - 32768 : std::lround(*value * 32767));
   return padAction([a = named->second, raw](VirtualPads& pads) {
     SDL_Joystick* pad = pads.last();
     if (!pad) return needPad("axis");
