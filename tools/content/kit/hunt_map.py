@@ -187,7 +187,11 @@ def panels():
               [("Reward", "+300 points", 88, 30, gold)] + balance),
         panel("FailPanel", "Level Failed", [restart, home], [("Missing", "", 92, 22, white)] + balance),
         # Below the clock and clear of the minimap and the action buttons; the level waits while it is open.
-        obj("Help", stretch(), comp("HelpPause"), active=False, children=[
+        # With a gamepad connected, a line under the keys names its buttons.
+        obj("Help", stretch(), comp("HelpPause"), comp("PadControlsHelp", padLine="Panels/Help/Box/Pad"),
+            active=False, children=[
             obj("Box", rect((0.5, 0), (0.5, 0), (0, 140), (820, 250)), image((0.05, 0.08, 0.05, 0.9)),
-                children=[label("Text", HELP_TEXT, stretch(20), 22, align="Left")])]),
+                children=[label("Text", HELP_TEXT, stretch(20), 22, align="Left"),
+                          label("Pad", "", rect((0.5, 1), (0.5, 1), (0, -6), (780, 50)), 20, soft,
+                                align="Left")])]),
     ])
