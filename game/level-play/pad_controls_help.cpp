@@ -10,7 +10,7 @@ namespace mh::game {
 namespace {
 // The actions the help names, with the words it uses for them.
 constexpr std::pair<const char*, const char*> kActions[] = {
-    {"Bite", "Fire1"}, {"Swipe", "Fire2"}, {"Jump", "Jump"},       {"Run", "Boost"},
+    {"Bite", "Fire1"}, {"Swipe", "Fire2"}, {"Jump", "Jump"},    {"Run", "Boost"},
     {"Howl", "Howl"},  {"Pause", "Pause"}, {"Use", "Interact"},
 };
 }  // namespace

@@ -33,6 +33,7 @@ class GamepadTest : public ::testing::Test {
   void TearDown() override {
     sdl.reset();
     for (SDL_Joystick* j : attached) SDL_JoystickClose(j);
+    attached.clear();
     SDL_Quit();
   }
 
@@ -193,6 +194,22 @@ TEST_F(GamepadTest, JoysticksWithoutAMappingAreNamedInTheLogAndTheMappingFilesMa
   press(mapped, SDL_CONTROLLER_BUTTON_A, true);  // joystick button 0, "a" under the mapping
   frame();
   EXPECT_TRUE(in.buttonDown("Jump"));
+}
+
+TEST_F(GamepadTest, SdlReadsMappingsFromTheEnvironmentToo) {
+  const Model odd{0x1234, 0x0003, "Odd pad", SDL_JOYSTICK_TYPE_UNKNOWN};
+  char guid[33];
+  SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(attach(odd)), guid, sizeof guid);
+  EXPECT_TRUE(pads.connected().empty());
+  TearDown();
+
+  ::setenv("SDL_GAMECONTROLLERCONFIG", (std::string(guid) + ",Odd pad,a:b0,b:b1,leftx:a0,lefty:a1,").c_str(), 1);
+  SetUp();
+  ::unsetenv("SDL_GAMECONTROLLERCONFIG");
+  sdl = std::make_unique<SdlInput>(world);
+  attach(odd);
+  ASSERT_EQ(pads.connected().size(), 1u);
+  EXPECT_EQ(pads.connected()[0].name, "Odd pad");
 }
 
 }  // namespace
