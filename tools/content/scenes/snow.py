@@ -7,7 +7,7 @@ import math
 from kit.ads import ad_objects
 from kit.animals import Kind, write_kinds
 from kit.heightfield import HeightField, fractal, smoothstep
-from kit.hunt_map import game_controller, hud, levels, main_camera, music_source, panels, ui_sound
+from kit.hunt_map import game_controller, hud, levels, main_camera, music_source, panels, spawn_point, ui_sound
 from kit.lion import hat_objects, lion
 from kit.objects import comp, obj, ring
 
@@ -138,8 +138,7 @@ def build(out):
     out.write(BEAR_SWIPE, bear_swipe())
     out.write(LION, lion(hat_objects(), template=True))
 
-    spawn_points = [{"position": list(on_ground(x, z, 0.2)), "rotation": [0, (37 * i) % 360, 0]}
-                    for i, (x, z) in enumerate(ring(7, 6))]
+    spawn_points = [spawn_point(*on_ground(x, z, 0.2)) for x, z in ring(7, 6)]
     herds = []
     for name, places in HERDS:
         kind = next(k for k in KINDS if k.name == name)
