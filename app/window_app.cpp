@@ -21,6 +21,7 @@
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
+#include "engine/input/pad_mappings.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
@@ -109,7 +110,7 @@ class Game {
         world_(world),
         keeper_(keeper),
         painter_(w.window, w.context),
-        input_(world.system<Input>()),
+        input_(world),
         developerByOption_(world.system<Platform>().developerOptions()) {
     int width = 0, height = 0;
     SDL_GetWindowSize(w.window, &width, &height);
@@ -294,6 +295,9 @@ int runWindowed(const Options& options) {
   keeper.applyAtStart();
   world.system<Platform>().screen().setVsync(keeper.vsync());
   SDL_ShowWindow(w.window);
+  // Before the first events: SDL reports the pads already plugged in as added, and opening one
+  // needs its mapping.
+  loadPadMappings(contentOf(options));
   // A player's game opens store pages and mail with the desktop's opener; screenshot and benchmark
   // runs keep the recording handler, so nothing pops up on the machine that takes them.
   if (!screenshot && !bench) world.system<Platform>().setLinkHandler(std::make_unique<DesktopLinkHandler>());

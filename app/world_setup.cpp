@@ -43,10 +43,6 @@ std::shared_ptr<PrefsStore> processPrefs(const Options& options) {
   return store;
 }
 
-std::filesystem::path contentOf(const Options& options) {
-  return options.content.empty() ? builtInContentDir() : std::filesystem::path(options.content);
-}
-
 // The scenes a run can start in: those made in code and the content's scene files.
 std::vector<std::string> sceneNames(World& world, const std::filesystem::path& content) {
   std::vector<std::string> names = world.scenes().names();
@@ -74,6 +70,10 @@ std::string audioDeviceName() {
 }
 
 }  // namespace
+
+std::filesystem::path contentOf(const Options& options) {
+  return options.content.empty() ? builtInContentDir() : std::filesystem::path(options.content);
+}
 
 void fatal(const Options& options, const std::string& text) {
   Log::line(text);

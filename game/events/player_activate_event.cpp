@@ -4,6 +4,7 @@
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "game/events/button_prompts.h"
 #include "game/events/event_activator.h"
 #include "game/events/global_condition.h"
 
@@ -38,7 +39,8 @@ void PlayerActivateEvent::onGui() {
   Gui& gui = *found;
   const float left = float(gui.screenWidth() / 2 - 50);
   const float top = float(gui.screenHeight() - 65);
-  gui.label({left, top, 100, 50}, "[" + triggerKey + "] Check", textStyle);
+  // The key, or the pad's button while the player is on a pad ("[View] Check").
+  gui.label({left, top, 100, 50}, "[" + promptLabel(world(), triggerKey, "Interact") + "] Check", textStyle);
 }
 
 }  // namespace mh::game

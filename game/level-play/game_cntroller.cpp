@@ -10,6 +10,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/materials.h"
 #include "game/combat/status.h"
+#include "game/events/global_condition.h"
 #include "game/keys/keys.h"
 #include "game/level-play/game_timer.h"
 
@@ -39,6 +40,7 @@ void GameCntroller::onCreated() {
   CurrentLevelIndex = world().system<Prefs>().getInt(myLevelSave, 0);
   musicGame = world().find("Music Source");
   appState_ = world().system<Platform>().appState().subscribe([this](AppState state) { appStateChanged(state); });
+  appNotices_ = world().system<Platform>().appState().subscribeNotices([this](AppNotice n) { appNotice(n); });
   PlayerPosointIndex = world().random().range(0, kSpawnPointsDrawn);
 }
 
@@ -179,6 +181,7 @@ void GameCntroller::Pause() {
 }
 
 void GameCntroller::Resume() {
+  setText(pauseNotice, "");
   show(canvasPause, false);
   SetControllFunc(true);
 }
@@ -186,6 +189,17 @@ void GameCntroller::Resume() {
 void GameCntroller::appStateChanged(AppState state) {
   const Canvas* controls = Uic.get();
   if (state == AppState::Background && controls && controls->isEnabled()) Pause();
+}
+
+bool GameCntroller::beingPlayed() const {
+  const Canvas* controls = Uic.get();
+  return controls && controls->isEnabled() && controlsOn_ && !levelCompleted && !GlobalConditionC::freezeAll;
+}
+
+void GameCntroller::appNotice(AppNotice notice) {
+  if (notice != AppNotice::ControllerDisconnected || !beingPlayed()) return;
+  Pause();
+  setText(pauseNotice, "Controller disconnected");
 }
 
 void GameCntroller::Ok() { SetControllFunc(true); }

@@ -55,7 +55,7 @@ class SdlInputTest : public ::testing::Test {
  protected:
   World world;
   Input& in = world.system<Input>();
-  SdlInput sdl{in};
+  SdlInput sdl{world};
   void frame() { world.step(1.0f / 60); }
 };
 
@@ -292,7 +292,7 @@ TEST(SdlPadBindings, PadButtonsDriveTheirBoundButtonsAndAddedBindingsReachNewInp
 
   World world;
   Input& in = world.system<Input>();
-  SdlInput sdl{in};
+  SdlInput sdl{world};
   EXPECT_EQ(in.padButtonBindings("a"), (std::vector<std::string>{"Jump", "Submit"}));  // the game's, the menus'
 
   const std::pair<SDL_GameControllerButton, std::vector<const char*>> cases[] = {

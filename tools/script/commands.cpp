@@ -18,6 +18,7 @@
 #include "tools/script/compare.h"
 #include "tools/script/hunt_bot.h"
 #include "tools/script/lookup.h"
+#include "tools/script/pad_commands.h"
 
 namespace mh::script {
 namespace {
@@ -421,10 +422,11 @@ std::optional<Command> bot(const Words& w, std::string& error) {
 
 const std::map<std::string, Parser>& table() {
   static const std::map<std::string, Parser> commands = {
-      {"load", load}, {"wait", wait},          {"frames", frames},     {"seed", seed},          {"press", press},
-      {"type", type}, {"slide", slide},        {"key", keyOrButton},   {"button", keyOrButton}, {"axis", axis},
-      {"call", call}, {"set", setPref},        {"delete", deletePref}, {"clock", clock},        {"app", app},
-      {"bot", bot},   {"expect", parseExpect}, {"print", parsePrint},  {"ads", parseAds},       {"net", parseNet},
+      {"load", load},    {"wait", wait},          {"frames", frames},     {"seed", seed},          {"press", press},
+      {"type", type},    {"slide", slide},        {"key", keyOrButton},   {"button", keyOrButton}, {"axis", axis},
+      {"call", call},    {"set", setPref},        {"delete", deletePref}, {"clock", clock},        {"app", app},
+      {"bot", bot},      {"expect", parseExpect}, {"print", parsePrint},  {"ads", parseAds},       {"net", parseNet},
+      {"pad", parsePad},
   };
   return commands;
 }
