@@ -38,7 +38,12 @@ void PlayerActivateEvent::onGui() {
   Gui& gui = *found;
   const float left = float(gui.screenWidth() / 2 - 50);
   const float top = float(gui.screenHeight() - 65);
-  gui.label({left, top, 100, 50}, "[" + triggerKey + "] Check", textStyle);
+  const std::string prompt = "[" + triggerKey + "] Check";
+  // A dark copy just below and to the right keeps pale text readable over snow or sky.
+  GuiStyle shadow = textStyle;
+  shadow.textColor = {0, 0, 0, 0.7f * textStyle.textColor.a};
+  gui.label({left + 2, top + 2, 100, 50}, prompt, shadow);
+  gui.label({left, top, 100, 50}, prompt, textStyle);
 }
 
 }  // namespace mh::game
