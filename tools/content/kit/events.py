@@ -37,9 +37,10 @@ def event_ui(template=False):
     button shown while an event holds the game, and the lion's interaction button (handed to a
     lion made from a template by the link, with `template`)."""
     # A band over the lower part of the screen, clear of the lion's status panel at the bottom; it
-    # takes most of the width, so it reads on a phone held either way.
+    # takes most of the width, so it reads on a phone held either way. Opaque: the touch controls
+    # it covers would show through.
     box = obj("Dialogue", comp("RectTransform", anchorMin=[0.1, 1], anchorMax=[0.9, 1], pivot=[0.5, 1],
-                               position=[0, -134], size=[0, 176]), image((0.06, 0.09, 0.05, 0.92)),
+                               position=[0, -134], size=[0, 176]), image((0.06, 0.09, 0.05, 1)),
               active=False,
               children=[
                   obj("Edge", comp("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1],
