@@ -25,6 +25,7 @@
 #include "engine/render/dev_overlay.h"
 #include "engine/render/gl_target.h"
 #include "engine/render/png.h"
+#include "engine/render/portrait_studio.h"
 #include "engine/render/renderer.h"
 #include "engine/render/textures.h"
 #include "engine/render/ui_painter.h"
@@ -174,6 +175,9 @@ class Game {
   void render(float frameSeconds) {
     if (width_ <= 0 || height_ <= 0) return;
     Textures& textures = world_.system<Textures>();
+    // Kinds' portraits are drawn the frame after their pictures are first asked for, before
+    // anything of this frame is drawn.
+    studio_.serve(renderer_.textures(), world_.sceneLoads());
     renderer_.textures().sync(textures);
     target_.bind(width_, height_);
     renderer_.drawScene(world_, width_, height_);
@@ -229,6 +233,7 @@ class Game {
   Window& w_;
   World& world_;
   Renderer renderer_;
+  PortraitStudio studio_;
   UiPainter painter_;
   DevOverlay overlay_;
   SdlInput input_;

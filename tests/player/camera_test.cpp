@@ -132,6 +132,7 @@ TEST_F(CameraTest, LookAxesOrbitAndThePitchWrapsAndStaysWithinItsLimits) {
 
 TEST_F(CameraTest, AimPointsAboveTheViewByTheAimAngle) {
   camera = &makeCamera();
+  frame();
   camera->x = 45;
   camera->y = 20;
   frame();
@@ -157,6 +158,7 @@ TEST_P(CameraTurnTest, TurnsTheLionToItsHeadingOnlyWhileItIsMoved) {
   lion->add<game::AttackTriggerC>().isCasting = c.casting;
   lion->transform().setEulerAngles({0, 45, 0});
   camera = &makeCamera();
+  frame();  // the first frame turns the view behind the lion
   camera->x = 120;
   camera->lockOn = c.lockOn;
   GlobalConditionC::freezeAll = c.freezeAll;
@@ -309,6 +311,28 @@ TEST_F(CameraTest, FollowsANewTargetHandedOverByMessageAndWaitsWhileItHasNone) {
   ASSERT_TRUE(camera->object().send("SetNewTarget", Value(lion)));
   frame();
   expectNear(cameraAt(), {0.6f, 1.2f, -4});
+}
+
+TEST_F(CameraTest, StartsBehindEachNewTargetLookingTheWayItFacesThenOrbitsFreely) {
+  lion->transform().setPosition({5, 0, 2});
+  lion->transform().setEulerAngles({0, 130, 0});
+  camera = &makeCamera({10, 0, 0});  // the scene's camera looks north whatever way the lion stands
+  frame();
+  EXPECT_NEAR(yawOf(camera->object()), 130, 1e-3);
+  const Quat view = quatFromEuler({10, 130, 0});
+  expectNear(cameraAt(), Vec3(5, 1.2f, 2) - view * Vec3(-0.15f, 0, 1) * 4.0f);
+  EXPECT_NEAR(camera->y, 10, kEps);  // the pitch stays the scene's
+
+  input.addAxisDelta("Mouse X", 2);  // the player's orbit is not undone by the next frames
+  frame();
+  frame();
+  EXPECT_NEAR(camera->x, 130 + 2 * 250 * 0.02f, 1e-3);
+
+  SceneObject& other = makeLion("Other");
+  other.transform().setEulerAngles({0, -60, 0});
+  ASSERT_TRUE(camera->object().send("SetTarget", Value(&other)));
+  frame();
+  EXPECT_NEAR(yawOf(camera->object()), -60, 1e-3);
 }
 
 // The lion's level as a loadable scene: a lion and its follow camera.

@@ -4,6 +4,8 @@ pieces name (HUD/..., Panels/..., Levels/..., "Lion", "GameController") are the 
 
 A map whose lion is made at its start by a spawn marker passes lion=None: nothing names the lion
 then, and the HUD carries the link that hands the lion its howl button and the minimap its lion."""
+import math
+
 from kit.ads import ADS
 from kit.objects import call, comp, obj
 from kit.ui import button, image, label, rect, stretch, touch_button
@@ -45,6 +47,12 @@ def levels(table):
                        comp("GameTimer", gameInMinutes=minutes, SecondsGame=seconds, _timetext="HUD/Time"),
                        active=False))
     return obj("Levels", children=out)
+
+
+def spawn_point(x, y, z):
+    """A lion's start at (x, y, z) on a ring round the map's centre, facing outward, into the land
+    and its herds: the follow camera starts behind the lion, so the first view is where it walks."""
+    return {"position": [x, y, z], "rotation": [0, round(math.degrees(math.atan2(x, z)), 1) % 360, 0]}
 
 
 def game_controller(level_count, spawn_points, scene_name, level_save, level_selection, lion="Lion"):

@@ -8,7 +8,7 @@ from kit.ads import ad_objects
 from kit.animals import Kind, write_kinds
 from kit.events import ICE, add_openings, event_ui, shrine, with_event_controls
 from kit.heightfield import HeightField, fractal, smoothstep
-from kit.hunt_map import game_controller, hud, levels, main_camera, music_source, panels, ui_sound
+from kit.hunt_map import game_controller, hud, levels, main_camera, music_source, panels, spawn_point, ui_sound
 from kit.lion import hat_objects, lion
 from kit.objects import comp, obj, ring
 
@@ -144,8 +144,7 @@ def build(out):
     out.write(BEAR_SWIPE, bear_swipe())
     out.write(LION, with_event_controls(lion(hat_objects(), template=True), template=True))
 
-    spawn_points = [{"position": list(on_ground(x, z, 0.2)), "rotation": [0, (37 * i) % 360, 0]}
-                    for i, (x, z) in enumerate(ring(7, 6))]
+    spawn_points = [spawn_point(*on_ground(x, z, 0.2)) for x, z in ring(7, 6)]
     herds = []
     first_animals = {}  # kind: (path, position) of its first animal, where a level's opening looks
     for name, places in HERDS:
