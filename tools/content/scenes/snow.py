@@ -174,7 +174,7 @@ def build(out):
         *trails,
         obj("SpawnPoints", children=respawn_points),
         add_openings(levels(LEVELS), LEVELS, first_animals, seen_base=OPENING_SEEN_BASE, speaker="Old Trapper"),
-        # 5.5 m ahead of the first spawn point, where the lion faces at the start.
+        # Near the lion's start: 5.5 m north of the first spawn point, as the jungle's totem.
         shrine("Cairn", on_ground(6, 5.5, 0), CAIRN_BLESSING, "Ice Cairn",
                "Brr... a lion, this far into the snow? Rest a while by an old pile of frozen stones.",
                "Take the north wind's blessing: it keeps the cold from your paws. Look up!",
