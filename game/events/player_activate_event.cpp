@@ -40,7 +40,12 @@ void PlayerActivateEvent::onGui() {
   const float left = float(gui.screenWidth() / 2 - 50);
   const float top = float(gui.screenHeight() - 65);
   // The key, or the pad's button while the player is on a pad ("[View] Check").
-  gui.label({left, top, 100, 50}, "[" + promptLabel(world(), triggerKey, "Interact") + "] Check", textStyle);
+  const std::string prompt = "[" + promptLabel(world(), triggerKey, "Interact") + "] Check";
+  // A dark copy just below and to the right keeps pale text readable over snow or sky.
+  GuiStyle shadow = textStyle;
+  shadow.textColor = {0, 0, 0, 0.7f * textStyle.textColor.a};
+  gui.label({left + 2, top + 2, 100, 50}, prompt, shadow);
+  gui.label({left, top, 100, 50}, prompt, textStyle);
 }
 
 }  // namespace mh::game

@@ -173,6 +173,13 @@ Sequence GameCntroller::Wait_Fail() {
 }
 
 void GameCntroller::Pause() {
+  // The pause button does nothing while a scripted event holds the game, as the Pause key does
+  // not: the countdown stands still then anyway, and the event's own skip button is the way out.
+  if (GlobalConditionC::freezeAll) return;
+  showPause();
+}
+
+void GameCntroller::showPause() {
   // Once the level is over its controls stay off: a pause now would let Resume bring them and the
   // countdown back under the end panel.
   if (levelCompleted) return;
@@ -188,7 +195,8 @@ void GameCntroller::Resume() {
 
 void GameCntroller::appStateChanged(AppState state) {
   const Canvas* controls = Uic.get();
-  if (state == AppState::Background && controls && controls->isEnabled()) Pause();
+  // Even in the middle of an event: one that ends by itself would start the countdown unseen.
+  if (state == AppState::Background && controls && controls->isEnabled()) showPause();
 }
 
 bool GameCntroller::beingPlayed() const {

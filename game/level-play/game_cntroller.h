@@ -62,6 +62,7 @@ class GameCntroller : public Component, public LevelReports {
   void CanLevelFail(bool yes);
   void OnEnemyHit();
   void SetControllFunc(bool yes);
+  // The player's pause (the HUD's button); refused while a scripted event holds the game.
   void Pause();
   void Resume();
   void Ok();
@@ -110,6 +111,7 @@ class GameCntroller : public Component, public LevelReports {
   void activateLevel();
   void placePlayer();
   void setMusicVolume(float volume);
+  void showPause();  // the pause panel, controls off
 
   bool controlsOn_ = true;
   // The game leaving the foreground (the window loses focus or is minimised) pauses a level that
