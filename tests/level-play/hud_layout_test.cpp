@@ -44,8 +44,8 @@ void expectApart(const std::vector<Piece>& pieces) {
 const struct {
   const char* path;
   float side;
-} kTouchControls[] = {{"HUD/Controls/PauseButton", 56},  {"HUD/Controls/Joystick", 190}, {"HUD/Controls/Attack1", 120},
-                      {"HUD/Controls/Attack2", 96},      {"HUD/Controls/Jump", 96},      {"HUD/Controls/Boost", 96},
+} kTouchControls[] = {{"HUD/Controls/PauseButton", 56}, {"HUD/Controls/Joystick", 190}, {"HUD/Controls/Attack1", 120},
+                      {"HUD/Controls/Attack2", 96},     {"HUD/Controls/Jump", 96},      {"HUD/Controls/Boost", 96},
                       {"HUD/Controls/MagicButton", 96}};
 
 struct MapCase {
