@@ -99,8 +99,10 @@ TEST_P(HudLayout, EveryPieceShowsClearOfTheBannerAndOfEachOther) {
                            "HUD/Gauges/Stamina", "HUD/Level", "HUD/Balance"})
     hud.push_back(piece(path));
   if (world.findPath("HUD/TargetPlate")) {
-    // The bright map's plates hold the target row and the clock: they must clear each other.
-    expectApart({piece("HUD/TargetPlate"), piece("HUD/TimePlate"), piece("HUD/Controls/PauseButton"), minimap()});
+    // The bright map's plates hold the target row, the clock and the status lines: they must clear
+    // each other.
+    expectApart({piece("HUD/TargetPlate"), piece("HUD/TimePlate"), piece("HUD/StatusPlate"),
+                 piece("HUD/Controls/PauseButton"), minimap()});
     hud.push_back(piece("HUD/TargetPlate"));
     hud.push_back(piece("HUD/TimePlate"));
   }

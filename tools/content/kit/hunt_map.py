@@ -84,14 +84,17 @@ def game_controller(level_count, spawn_points, scene_name, level_save, level_sel
 
 def hud(lion="Lion", bright=False):
     """The HUD. On a `bright` map (snow) white text and pale buttons would vanish into the ground
-    and sky, so the target row and the clock sit on dark plates and the buttons are tinted dark."""
+    and sky, so the target row, the clock and the status lines sit on dark plates and the buttons
+    are tinted dark."""
     dark = (0.05, 0.06, 0.05, 0.65)
     # Every piece is anchored to the corner or edge it sits at, in units of a 1280 x 720 screen; the
     # canvases fit that screen inside the real one (FIT), so nothing leaves it or covers another.
     plate = (0.06, 0.1, 0.16, 0.5)
     targets = []
     if bright:
-        targets.append(obj("TargetPlate", rect((0, 0), (0, 0), (116, 8), (420, 60)), image(plate, hitTest=False)))
+        targets.append(obj("TargetPlate", rect((0, 0), (0, 0), (116, 8), (420, 78)), image(plate, hitTest=False)))
+        # Behind the gauges and the level and balance lines, whose white and gold read badly on snow.
+        targets.append(obj("StatusPlate", rect((0, 0), (0, 0), (8, 100), (296, 116)), image(plate, hitTest=False)))
         targets.append(obj("TimePlate", rect((0.5, 0), (0.5, 0), (0, 4), (200, 80)), image(plate, hitTest=False)))
     pad = (0.08, 0.14, 0.24, 0.42) if bright else (1, 1, 1, 0.28)
     stick = (0.08, 0.14, 0.24, 0.3) if bright else (1, 1, 1, 0.16)
