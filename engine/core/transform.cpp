@@ -14,13 +14,20 @@ const Transform* Transform::parentTransform() const {
 namespace {
 // Hands out world stamps. Transforms are used from the main thread only.
 uint64_t lastStamp = 0;
+// Moves on with every change to any transform or parent link. A cache checked in the current epoch
+// is known to be up to date without walking the chain above it again.
+uint64_t poseEpoch = 1;
 }  // namespace
 
+void Transform::hierarchyChanged() { ++poseEpoch; }
+
 const Transform::WorldCache& Transform::cached() const {
+  if (cache_.epoch == poseEpoch) return cache_;
   const Transform* p = parentTransform();
   const WorldCache* up = p ? &p->cached() : nullptr;
   const uint64_t parentStamp = up ? up->stamp : 0;
   WorldCache& c = cache_;
+  c.epoch = poseEpoch;
   if (c.stamp != 0 && c.localChanges == changes_ && c.parent == p && c.parentStamp == parentStamp) return c;
   const Mat4 local =
       glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
@@ -46,14 +53,17 @@ const Transform::WorldCache& Transform::cached() const {
 void Transform::setLocalPosition(Vec3 p) {
   localPosition_ = p;
   ++changes_;
+  ++poseEpoch;
 }
 void Transform::setLocalRotation(Quat q) {
   localRotation_ = glm::normalize(q);
   ++changes_;
+  ++poseEpoch;
 }
 void Transform::setLocalScale(Vec3 s) {
   localScale_ = s;
   ++changes_;
+  ++poseEpoch;
 }
 
 Mat4 Transform::localToWorld() const { return cached().matrix; }
