@@ -29,25 +29,33 @@ const Transform::WorldCache& Transform::cached() const {
   WorldCache& c = cache_;
   c.epoch = poseEpoch;
   if (c.stamp != 0 && c.localChanges == changes_ && c.parent == p && c.parentStamp == parentStamp) return c;
-  const Mat4 local =
-      glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
   if (up) {
-    c.matrix = up->matrix * local;
-    c.position = Vec3(up->matrix * Vec4(localPosition_, 1));
+    c.position = Vec3(p->matrix() * Vec4(localPosition_, 1));
     c.rotation = up->rotation * localRotation_;
     c.scale = up->scale * localScale_;
   } else {
-    c.matrix = local;
     c.position = localPosition_;
     c.rotation = localRotation_;
     c.scale = localScale_;
   }
-  c.inverseValid = false;
+  c.matrixValid = c.inverseValid = false;  // worked out when asked for: most readers want the pose
   c.localChanges = changes_;
   c.parent = p;
   c.parentStamp = parentStamp;
   c.stamp = ++lastStamp;
   return c;
+}
+
+const Mat4& Transform::matrix() const {
+  const WorldCache& c = cached();
+  if (!c.matrixValid) {
+    const Mat4 local =
+        glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
+    const Transform* p = parentTransform();
+    cache_.matrix = p ? p->matrix() * local : local;
+    cache_.matrixValid = true;
+  }
+  return cache_.matrix;
 }
 
 void Transform::setLocalPosition(Vec3 p) {
@@ -66,20 +74,21 @@ void Transform::setLocalScale(Vec3 s) {
   ++poseEpoch;
 }
 
-Mat4 Transform::localToWorld() const { return cached().matrix; }
+Mat4 Transform::localToWorld() const { return matrix(); }
 
 Mat4 Transform::worldToLocal() const {
-  const WorldCache& c = cached();
-  if (!c.inverseValid) {
-    cache_.inverse = glm::inverse(c.matrix);
+  const Mat4& m = matrix();
+  if (!cache_.inverseValid) {
+    cache_.inverse = glm::inverse(m);
     cache_.inverseValid = true;
   }
-  return c.inverse;
+  return cache_.inverse;
 }
 
-Vec3 Transform::position() const { return cached().position; }
-Quat Transform::rotation() const { return cached().rotation; }
-Vec3 Transform::lossyScale() const { return cached().scale; }
+// A root's world pose is its local one (the cache would hold the same values).
+Vec3 Transform::position() const { return owner_->parent() ? cached().position : localPosition_; }
+Quat Transform::rotation() const { return owner_->parent() ? cached().rotation : localRotation_; }
+Vec3 Transform::lossyScale() const { return owner_->parent() ? cached().scale : localScale_; }
 
 void Transform::setPosition(Vec3 p) {
   const Transform* parent = parentTransform();

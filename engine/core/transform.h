@@ -76,10 +76,12 @@ class Transform {
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
+    bool matrixValid = false;
     bool inverseValid = false;
     Mat4 inverse{1};
   };
   const WorldCache& cached() const;
+  const Mat4& matrix() const;  // the world matrix, worked out on first use after a change
   const Transform* parentTransform() const;
   mutable WorldCache cache_;
   Vec3 localPosition_{0};
