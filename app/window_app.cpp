@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -244,6 +245,19 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+// The nearest-rank percentile of sorted times (0 < fraction <= 1).
+double percentile(const std::vector<double>& sorted, double fraction) {
+  if (sorted.empty()) return 0;
+  const size_t rank = size_t(std::ceil(fraction * double(sorted.size())));
+  return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+}
+
+void printFrameTimes(const char* what, std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  std::printf("  %-9s median %.2f ms, p95 %.2f ms, max %.2f ms\n", what, median(times), percentile(times, 0.95),
+              times.empty() ? 0.0 : times.back());
+}
+
 }  // namespace
 
 int runWindowed(const Options& options) {
@@ -270,15 +284,20 @@ int runWindowed(const Options& options) {
     if (screenshot || bench) {
       // Fixed frame time: the same frames every run, whatever the machine's speed.
       const int64_t frames = bench ? options.benchFrames : options.frames;
-      std::vector<double> times;
+      // Each frame is timed twice: up to the finished picture, and up to the end of the buffer swap
+      // (what a player waits for without vsync, the window system's copy included).
+      std::vector<double> times, swapped;
       for (int64_t i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         game.pollEvents();
         world.step(options.dt);
         game.render(options.dt);
         glFinish();  // count the GPU's work in the frame it belongs to
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const auto drawn = std::chrono::steady_clock::now();
         game.swap();
+        glFinish();
+        times.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
+        swapped.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       }
       if (screenshot) {
         if (!writePng(options.screenshot, game.picture(), &error)) {
@@ -288,10 +307,10 @@ int runWindowed(const Options& options) {
         Log::line("Wrote " + options.screenshot + " after " + std::to_string(frames) + " frames of \"" + scene + "\"");
       }
       if (bench) {
-        std::sort(times.begin(), times.end());
-        std::printf("frames %lld of \"%s\" at %dx%d: median %.2f ms, 90th percentile %.2f ms, max %.2f ms\n",
-                    static_cast<long long>(frames), scene.c_str(), options.windowWidth, options.windowHeight,
-                    median(times), times[size_t(double(times.size() - 1) * 0.9)], times.back());
+        std::printf("frames %lld of \"%s\" at %dx%d:\n", static_cast<long long>(frames), scene.c_str(),
+                    options.windowWidth, options.windowHeight);
+        printFrameTimes("drawn", times);
+        printFrameTimes("with swap", swapped);
       }
       return 0;
     }
