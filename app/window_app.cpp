@@ -23,9 +23,11 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/platform.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/dev_overlay.h"
 #include "engine/render/gl_target.h"
 #include "engine/render/png.h"
+#include "engine/render/render_scale.h"
 #include "engine/render/renderer.h"
 #include "engine/render/textures.h"
 #include "engine/render/ui_painter.h"
@@ -176,8 +178,18 @@ class Game {
     if (width_ <= 0 || height_ <= 0) return;
     Textures& textures = world_.system<Textures>();
     renderer_.textures().sync(textures);
-    target_.bind(width_, height_);
-    renderer_.drawScene(world_, width_, height_);
+    // The player's render scale, read every frame so a change in the settings shows at once.
+    const float scale = clampRenderScale(world_.system<Prefs>().getFloat(kRenderScaleKey, kMaxRenderScale));
+    if (scale < kMaxRenderScale) {
+      const SceneSize scene = sceneSize(width_, height_, scale);
+      sceneTarget_.bind(scene.width, scene.height);
+      renderer_.drawScene(world_, scene.width, scene.height);
+      target_.bind(width_, height_);
+      sceneTarget_.copyTo(target_);
+    } else {
+      target_.bind(width_, height_);
+      renderer_.drawScene(world_, width_, height_);
+    }
     painter_.beginFrame();
     const std::vector<UiDrawItem> ui = world_.system<Ui>().drawList();
     painter_.drawUi(ui, renderer_.textures(), textures);
@@ -193,6 +205,7 @@ class Game {
 
   void swap() { SDL_GL_SwapWindow(w_.window); }
   RgbaImage picture() const { return target_.read(); }
+  const Renderer::Stats& renderStats() const { return renderer_.stats(); }
   bool minimised() const { return minimised_; }
 
  private:
@@ -235,6 +248,7 @@ class Game {
   SdlInput input_;
   bool developerByOption_;  // --dev: the developer options stay on when the overlay closes
   GlTarget target_;
+  GlTarget sceneTarget_;  // the 3D scene at a render scale below 1, made at first use
   int width_ = kDefaultWidth, height_ = kDefaultHeight;
   bool fullScreen_ = false, cursorLocked_ = false, minimised_ = false;
   bool textInput_ = true;  // SDL starts with text input on
@@ -311,6 +325,10 @@ int runWindowed(const Options& options) {
                     options.windowWidth, options.windowHeight);
         printFrameTimes("drawn", times);
         printFrameTimes("with swap", swapped);
+        const Renderer::Stats& s = game.renderStats();
+        std::printf(
+            "  last frame: %zu items, %zu drawn in %zu batches, %zu vertices; %zu shadow casters, %zu vertices\n",
+            s.items, s.drawn, s.batches, s.vertices, s.casters, s.shadowVertices);
       }
       return 0;
     }
