@@ -30,7 +30,7 @@ run() {
     echo "frame_time.sh: the run failed" >&2
     exit 1
   }
-  awk '/drawn/ { d = $3; dp = $6 } /with swap/ { s = $4; sp = $7 } END { print d, dp, s, sp }' "$work/out"
+  awk '/^  drawn/ { d = $3; dp = $6 } /^  with swap/ { s = $4; sp = $7 } END { print d, dp, s, sp }' "$work/out"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -42,6 +42,7 @@ for cores in 2 all; do
   while [ "$i" -lt "$rounds" ]; do
     i=$((i + 1))
     run "$cores" "$binary" >>"$work/new.$cores"
+    grep 'last frame' "$work/out" >"$work/counts" || true
     echo "$cores cores, round $i, new:      $(tail -n 1 "$work/new.$cores")  (drawn median p95, with swap median p95, ms)"
     if [ -n "$baseline" ]; then
       run "$cores" "$baseline" >>"$work/base.$cores"
@@ -51,6 +52,7 @@ for cores in 2 all; do
 done
 
 echo "== \"$scene\", $frames frames, median of $rounds rounds (ms)"
+if [ -s "$work/counts" ]; then echo "new binary, $(sed 's/^ *//' "$work/counts")"; fi
 printf '%-10s %-9s %14s %11s %18s %15s\n' cores binary "drawn median" "drawn p95" "with swap median" "with swap p95"
 for cores in 2 all; do
   for which in new base; do

@@ -11,17 +11,20 @@ layout(location = 3) in mat4 iWorld;
 layout(location = 7) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-out vec3 vWorld;
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vColor;
+flat out vec4 vColor;  // one colour per instance: nothing to interpolate
 out vec4 vLightClip;
+out float vFog;        // per vertex: the fog changes slowly over a triangle, and pixels cost most
 void main() {
   vec4 world = iWorld * vec4(aPosition, 1.0);
   // The inverse transpose of the 3x3 part, up to scale, from cross products of its columns.
   vec3 a = iWorld[0].xyz, b = iWorld[1].xyz, c = iWorld[2].xyz;
   mat3 normalMatrix = mat3(cross(b, c), cross(c, a), cross(a, b)) * sign(dot(a, cross(b, c)));
-  vWorld = world.xyz;
+  float fogDepth = uFogDensity * length(world.xyz - uCameraPosition);
+  vFog = clamp(1.0 - exp(-fogDepth * fogDepth), 0.0, 1.0);
   vNormal = normalMatrix * aNormal;
   vUv = aUv;
   vColor = iColor;
@@ -31,11 +34,11 @@ void main() {
 )";
 
 const char* const kLitFragment = R"(#version 330 core
-in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 in vec4 vLightClip;
+in float vFog;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
@@ -46,8 +49,6 @@ uniform vec3 uAmbient;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
-uniform vec3 uCameraPosition;
 out vec4 fragColor;
 
 float shadowFactor(vec3 n) {
@@ -72,9 +73,7 @@ void main() {
   // Faces turned from the sun have nothing for a shadow to take away.
   float shade = diffuse > 0.0 ? shadowFactor(n) : 1.0;
   vec3 lit = albedo.rgb * (ambient + uLightColor * diffuse * shade);
-  float fogDepth = uFogDensity * length(vWorld - uCameraPosition);
-  float fog = 1.0 - exp(-fogDepth * fogDepth);
-  fragColor = vec4(mix(lit, uFogColor, clamp(fog, 0.0, 1.0)), albedo.a);
+  fragColor = vec4(mix(lit, uFogColor, vFog), albedo.a);
 }
 )";
 

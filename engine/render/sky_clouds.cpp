@@ -9,7 +9,8 @@ namespace {
 
 // A value in [0, 1) for each lattice point, wrapping at `period` so the pattern tiles.
 float lattice(int x, int z, int period) {
-  uint32_t h = uint32_t((x % period + period) % period) * 73856093u ^ uint32_t((z % period + period) % period) * 19349663u;
+  uint32_t h =
+      uint32_t((x % period + period) % period) * 73856093u ^ uint32_t((z % period + period) % period) * 19349663u;
   h ^= h >> 13;
   h *= 0x5bd1e995u;
   h ^= h >> 15;
@@ -38,7 +39,7 @@ std::vector<uint8_t> makeCloudNoise(int size, int cells) {
       const float u = float(x) * perTexel, v = float(z) * perTexel;
       const float c = valueNoise(u, v, cells) * 0.6f + valueNoise(u * 2, v * 2, cells * 2) * 0.3f +
                       valueNoise(u * 4, v * 4, cells * 4) * 0.1f;
-      out[size_t(z) * size_t(size) + size_t(x)] = uint8_t(std::clamp(c, 0.0f, 1.0f) * 255 + 0.5f);
+      out[size_t(z) * size_t(size) + size_t(x)] = uint8_t(std::lround(std::clamp(c, 0.0f, 1.0f) * 255));
     }
   return out;
 }
