@@ -85,7 +85,9 @@ TEST(TerrainChunks, NeighboursAtDifferentLevelsShareTheirWholeEdge) {
   for (int level = 0; level < 4; ++level) {
     const MeshData coarse = makeTerrainChunk(land.grid, chunks[1], level);
     EXPECT_EQ(edgeVertices(coarse, 32), fineEdge) << "level " << level << " leaves a crack";
-    if (level > 0) EXPECT_LT(coarse.vertices.size(), makeTerrainChunk(land.grid, chunks[1], 0).vertices.size());
+    if (level > 0) {
+      EXPECT_LT(coarse.vertices.size(), makeTerrainChunk(land.grid, chunks[1], 0).vertices.size());
+    }
   }
   // And across rows: the chunk below meets the one above on the same samples at z = 16 cells.
   const Land tall(17, 33, 2);
