@@ -15,10 +15,10 @@ TEST(LevelOfDetail, ShapesGetCoarserWithDistanceOverSizeButNeverNearTheCamera) {
     float distance, radius;
     int level;
   } cases[] = {
-      {0, 1, 0},       {11.9f, 0.1f, 0},  // a pebble at the player's feet keeps its full shape
-      {20, 3, 0},      {40, 3, 1},      {120, 3, 2},  // a tree's crown: fine near, coarser far
-      {20, 1, 1},      {60, 1, 2},        // something a third the size drops sooner
-      {5000, 0, 2},                       // a zero radius does not divide by zero
+      {0, 1, 0},    {11.9f, 0.1f, 0},               // a pebble at the player's feet keeps its full shape
+      {20, 3, 0},   {40, 3, 1},       {120, 3, 2},  // a tree's crown: fine near, coarser far
+      {20, 1, 1},   {60, 1, 2},                     // something a third the size drops sooner
+      {5000, 0, 2},                                 // a zero radius does not divide by zero
   };
   for (const Case& c : cases)
     EXPECT_EQ(shapeLevel(c.distance, c.radius), c.level) << c.distance << " m, radius " << c.radius;
@@ -60,8 +60,8 @@ TEST(RenderScale, StoredValuesAreClampedAndBadOnesGiveFullScale) {
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   struct Case {
     float stored, scale;
-  } cases[] = {{1, 1}, {0.75f, 0.75f}, {0.5f, 0.5f}, {0.2f, 0.5f}, {-3, 0.5f}, {0, 0.5f},
-               {1.5f, 1}, {nan, 1}, {inf, 1}, {-inf, 1}};
+  } cases[] = {{1, 1},    {0.75f, 0.75f}, {0.5f, 0.5f}, {0.2f, 0.5f}, {-3, 0.5f},
+               {0, 0.5f}, {1.5f, 1},      {nan, 1},     {inf, 1},     {-inf, 1}};
   for (const Case& c : cases) EXPECT_EQ(clampRenderScale(c.stored), c.scale) << c.stored;
 }
 
@@ -70,7 +70,7 @@ TEST(RenderScale, TheSceneTargetIsTheWindowScaledAndNeverEmpty) {
     int width, height;
     float scale;
     int sceneWidth, sceneHeight;
-  } cases[] = {{1280, 720, 1, 1280, 720},  {1280, 720, 0.5f, 640, 360}, {1920, 1080, 0.75f, 1440, 810},
+  } cases[] = {{1280, 720, 1, 1280, 720},   {1280, 720, 0.5f, 640, 360}, {1920, 1080, 0.75f, 1440, 810},
                {720, 1280, 0.6f, 432, 768}, {1279, 719, 0.5f, 640, 360}, {1, 1, 0.5f, 1, 1},
                {1280, 720, 0.1f, 640, 360}, {1280, 720, 7, 1280, 720}};
   for (const Case& c : cases) {
