@@ -63,7 +63,10 @@ for cores in 2 all; do
     echo "$@" >"$work/summary.$which.$cores"
   done
   if [ -s "$work/summary.base.$cores" ]; then
-    set -- $(cat "$work/summary.new.$cores") $(cat "$work/summary.base.$cores")
+    # Eight numbers: the new binary's four figures, then the baseline's.
+    read -r n1 n2 n3 n4 <"$work/summary.new.$cores"
+    read -r b1 b2 b3 b4 <"$work/summary.base.$cores"
+    set -- "$n1" "$n2" "$n3" "$n4" "$b1" "$b2" "$b3" "$b4"
     printf '%-10s %-9s %14.2f %11.2f %18.2f %15.2f\n' "$cores" "new/base" "$(echo "$1 / $5" | bc -l)" \
       "$(echo "$2 / $6" | bc -l)" "$(echo "$3 / $7" | bc -l)" "$(echo "$4 / $8" | bc -l)"
   fi
