@@ -232,7 +232,8 @@ void Renderer::drawScene(World& world, int width, int height) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
   glViewport(0, 0, width, height);
-  glClearColor(s.clearColor.r, s.clearColor.g, s.clearColor.b, 1);
+  // Without the sky the clear colour's alpha stays: a portrait is clear around its model.
+  glClearColor(s.clearColor.r, s.clearColor.g, s.clearColor.b, s.clearColor.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   glEnable(GL_CULL_FACE);
