@@ -7,15 +7,17 @@
 #
 # With BASELINE, each round runs that binary right after BINARY in the same set-up, so the two are
 # compared on a machine whose load changes; the last lines give the median over ROUNDS rounds of each
-# figure and the ratio new / baseline.
+# figure and the ratio new / baseline. CONTENT names a content directory for both (the baseline's,
+# when the content moved on since).
 #
-#   bench/render/frame_time.sh [BINARY] [SCENE] [FRAMES] [BASELINE] [ROUNDS]
+#   bench/render/frame_time.sh [BINARY] [SCENE] [FRAMES] [BASELINE] [ROUNDS] [CONTENT]
 set -eu
 binary=${1:-build/release/maneholt}
 scene=${2:-Jungle}
 frames=${3:-600}
 baseline=${4:-}
 rounds=${5:-3}
+content=${6:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -24,6 +26,7 @@ run() {
   cores=$1
   shift
   if [ "$cores" = 2 ]; then set -- env LP_NUM_THREADS=2 taskset -c 0,1 "$@"; fi
+  if [ -n "$content" ]; then set -- "$@" --content "$content"; fi
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
     "$@" --bench-frames "$frames" --quiet --prefs "$work/prefs.db" --scene "$scene" >"$work/out" 2>&1 || {
     cat "$work/out" >&2
