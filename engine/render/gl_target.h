@@ -22,6 +22,7 @@ class GlTarget {
   // Copies the picture into `into`, scaled to fill it (a scene drawn smaller, brought to full size).
   void copyTo(const GlTarget& into) const;
   RgbaImage read() const;
+  GLuint framebuffer() const { return fbo_; }
   int width() const { return width_; }
   int height() const { return height_; }
 
