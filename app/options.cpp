@@ -54,7 +54,7 @@ std::string usage() {
          "  --record FILE       record every frame's input to FILE\n"
          "  --replay FILE       play a recorded run back headless and print its digest\n"
          "  --screenshot PATH   render --frames N frames and write the last one as a PNG\n"
-         "  --bench-frames N    render N frames at the fixed --dt and print the median frame time\n"
+         "  --bench-frames N    render N frames at the fixed --dt and print their median and p95 times\n"
          "  --window WxH        size of the window in pixels (default: as the player left it, first 1280x720;\n"
          "                      720x1280 is a portrait phone)\n"
          "\n"

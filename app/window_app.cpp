@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "engine/render/gl_target.h"
 #include "engine/render/png.h"
 #include "engine/render/portrait_studio.h"
+#include "engine/render/render_scale.h"
 #include "engine/render/renderer.h"
 #include "engine/render/textures.h"
 #include "engine/render/ui_painter.h"
@@ -202,8 +204,18 @@ class Game {
     // anything of this frame is drawn.
     studio_.serve(renderer_.textures(), world_.sceneLoads());
     renderer_.textures().sync(textures);
-    target_.bind(width_, height_);
-    renderer_.drawScene(world_, width_, height_);
+    // The player's render scale, read every frame so a change in the settings shows at once.
+    const float scale = clampRenderScale(world_.system<Prefs>().getFloat(kRenderScaleKey, kMaxRenderScale));
+    if (scale < kMaxRenderScale) {
+      const SceneSize scene = sceneSize(width_, height_, scale);
+      sceneTarget_.bind(scene.width, scene.height);
+      renderer_.drawScene(world_, scene.width, scene.height);
+      target_.bind(width_, height_);
+      sceneTarget_.copyTo(target_);
+    } else {
+      target_.bind(width_, height_);
+      renderer_.drawScene(world_, width_, height_);
+    }
     painter_.beginFrame();
     const std::vector<UiDrawItem> ui = world_.system<Ui>().drawList();
     const std::vector<GuiDrawItem>& gui = world_.system<Gui>().drawList();
@@ -221,6 +233,7 @@ class Game {
 
   void swap() { SDL_GL_SwapWindow(w_.window); }
   RgbaImage picture() const { return target_.read(); }
+  const Renderer::Stats& renderStats() const { return renderer_.stats(); }
   bool minimised() const { return minimised_; }
 
  private:
@@ -269,6 +282,7 @@ class Game {
   SdlInput input_;
   bool developerByOption_;  // --dev: the developer options stay on when the overlay closes
   GlTarget target_;
+  GlTarget sceneTarget_;  // the 3D scene at a render scale below 1, made at first use
   int width_ = kDefaultWidth, height_ = kDefaultHeight;
   bool fullScreen_ = false, cursorLocked_ = false, minimised_ = false, vsync_ = false;
   bool textInput_ = true;  // SDL starts with text input on
@@ -277,6 +291,19 @@ class Game {
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The nearest-rank percentile of sorted times (0 < fraction <= 1).
+double percentile(const std::vector<double>& sorted, double fraction) {
+  if (sorted.empty()) return 0;
+  const size_t rank = size_t(std::ceil(fraction * double(sorted.size())));
+  return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+}
+
+void printFrameTimes(const char* what, std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  std::printf("  %-9s median %.2f ms, p95 %.2f ms, max %.2f ms\n", what, median(times), percentile(times, 0.95),
+              times.empty() ? 0.0 : times.back());
 }
 
 }  // namespace
@@ -312,15 +339,20 @@ int runWindowed(const Options& options) {
     if (screenshot || bench) {
       // Fixed frame time: the same frames every run, whatever the machine's speed.
       const int64_t frames = bench ? options.benchFrames : options.frames;
-      std::vector<double> times;
+      // Each frame is timed twice: up to the finished picture, and up to the end of the buffer swap
+      // (what a player waits for without vsync, the window system's copy included).
+      std::vector<double> times, swapped;
       for (int64_t i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         game.pollEvents();
         world.step(options.dt);
         game.render(options.dt);
         glFinish();  // count the GPU's work in the frame it belongs to
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const auto drawn = std::chrono::steady_clock::now();
         game.swap();
+        glFinish();
+        times.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
+        swapped.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       }
       if (screenshot) {
         if (!writePng(options.screenshot, game.picture(), &error)) {
@@ -330,10 +362,14 @@ int runWindowed(const Options& options) {
         Log::line("Wrote " + options.screenshot + " after " + std::to_string(frames) + " frames of \"" + scene + "\"");
       }
       if (bench) {
-        std::sort(times.begin(), times.end());
-        std::printf("frames %lld of \"%s\" at %dx%d: median %.2f ms, 90th percentile %.2f ms, max %.2f ms\n",
-                    static_cast<long long>(frames), scene.c_str(), options.windowWidth, options.windowHeight,
-                    median(times), times[size_t(double(times.size() - 1) * 0.9)], times.back());
+        std::printf("frames %lld of \"%s\" at %dx%d:\n", static_cast<long long>(frames), scene.c_str(),
+                    options.windowWidth, options.windowHeight);
+        printFrameTimes("drawn", times);
+        printFrameTimes("with swap", swapped);
+        const Renderer::Stats& s = game.renderStats();
+        std::printf(
+            "  last frame: %zu items, %zu drawn in %zu batches, %zu vertices; %zu shadow casters, %zu vertices\n",
+            s.items, s.drawn, s.batches, s.vertices, s.casters, s.shadowVertices);
       }
       return 0;
     }

@@ -4,7 +4,7 @@
 
 namespace mh {
 
-GlMesh::GlMesh(const MeshData& data) : indexCount_(GLsizei(data.indices.size())) {
+GlMesh::GlMesh(const MeshData& data) : indexCount_(GLsizei(data.indices.size())), vertexCount_(data.vertices.size()) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);

@@ -96,10 +96,7 @@ PortraitStudio::PortraitStudio() = default;
 
 PortraitStudio::~PortraitStudio() {
   for (auto& [name, p] : portraits_) glDeleteTextures(1, &p.texture);
-  if (canvasFbo_) glDeleteFramebuffers(1, &canvasFbo_);
   if (copyFbo_) glDeleteFramebuffers(1, &copyFbo_);
-  if (canvasColour_) glDeleteRenderbuffers(1, &canvasColour_);
-  if (canvasDepth_) glDeleteRenderbuffers(1, &canvasDepth_);
 }
 
 void PortraitStudio::openStage() {
@@ -116,33 +113,11 @@ void PortraitStudio::openStage() {
   lens.farClip = 100;
   light_ = &stage_->create("Portrait Light");
   light_->add<Light>().shadows = false;
-  glGenFramebuffers(1, &canvasFbo_);
   glGenFramebuffers(1, &copyFbo_);
 }
 
-void PortraitStudio::bindCanvas(int pixels) {
-  if (pixels != canvasSize_) {
-    if (canvasColour_) glDeleteRenderbuffers(1, &canvasColour_);
-    if (canvasDepth_) glDeleteRenderbuffers(1, &canvasDepth_);
-    glGenRenderbuffers(1, &canvasColour_);
-    glGenRenderbuffers(1, &canvasDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, canvasColour_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, pixels, pixels);
-    glBindRenderbuffer(GL_RENDERBUFFER, canvasDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, pixels, pixels);
-    glBindFramebuffer(GL_FRAMEBUFFER, canvasFbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, canvasColour_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, canvasDepth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-      throw std::runtime_error("the portrait frame buffer is not complete");
-    canvasSize_ = pixels;
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, canvasFbo_);
-  glViewport(0, 0, pixels, pixels);
-}
-
 void PortraitStudio::drawAt(int pixels) {
-  bindCanvas(pixels);
+  canvas_.bind(pixels, pixels);
   Textures& textures = stage_->system<Textures>();
   renderer_->textures().sync(textures);
   renderer_->drawScene(*stage_, pixels, pixels);
@@ -202,7 +177,7 @@ bool PortraitStudio::shoot(Portrait& p, const PortraitShot& shot) {
   }
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFbo_);
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, p.texture, 0);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvasFbo_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.framebuffer());
   // Rows upside down, so the texture runs from the top like every uploaded picture.
   glBlitFramebuffer(0, 0, pixels, pixels, 0, shot.size, shot.size, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindTexture(GL_TEXTURE_2D, p.texture);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/gl_target.h"
 #include "engine/render/portrait_shots.h"
 
 namespace mh {
@@ -53,14 +54,13 @@ class PortraitStudio {
   void pose(Portrait& p, const PortraitShot& shot);
   bool shoot(Portrait& p, const PortraitShot& shot);
   void drawAt(int pixels);
-  void bindCanvas(int pixels);
 
   std::unique_ptr<World> stage_;
   std::unique_ptr<Renderer> renderer_;
   SceneObject* camera_ = nullptr;
   SceneObject* light_ = nullptr;
-  GLuint canvasFbo_ = 0, canvasColour_ = 0, canvasDepth_ = 0, copyFbo_ = 0;
-  int canvasSize_ = 0;
+  GlTarget canvas_;  // drawn at twice the portrait's size, halved when copied
+  GLuint copyFbo_ = 0;
   std::map<std::string, Portrait, std::less<>> portraits_;
   int sceneLoadsSeen_ = -1;
   bool off_ = false;  // the off-screen target failed: draw nothing more
