@@ -37,6 +37,8 @@ class Component : public Tracked {
   // Enabled, on an object that is active in the hierarchy, and not yet removed.
   bool isActiveAndEnabled() const;
   bool hasStarted() const { return started_; }
+  // Removed, but not yet gone: lookups by type pass it by.
+  bool removing() const { return removing_; }
 
   // Hooks, in the order the world calls them.
   virtual void onCreated() {}      // once, when the object is first active

@@ -99,7 +99,8 @@ class AIfriendC : public Component {
   }
 
  private:
-  BrainRig rig() { return {useMecanim, animator, mainModel}; }
+  BrainRig rig() { return {useMecanim, animator, mainModel, clips_}; }
+  ClipCache clips_;
   StatusC* status() const;
   void run();
   void idlePose();

@@ -98,7 +98,8 @@ class AIsetC : public Component {
   }
 
  private:
-  BrainRig rig() { return {useMecanim, animator, mainModel}; }
+  BrainRig rig() { return {useMecanim, animator, mainModel, clips_}; }
+  ClipCache clips_;
   StatusC* status() const;
   bool hurt() const;
   void goIdle();

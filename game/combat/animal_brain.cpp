@@ -11,11 +11,21 @@ namespace {
 constexpr int kHurtLayer = 10;
 }
 
+ClipAnimation* ClipCache::of(const Handle<SceneObject>& model) {
+  SceneObject* o = model.get();
+  ClipAnimation* c = clips_.get();
+  if (o && model_.get() == o && c && !c->removing()) return c;
+  model_ = o;
+  c = o ? o->get<ClipAnimation>() : nullptr;
+  clips_ = c;
+  return c;
+}
+
 void playLocomotion(const BrainRig& rig, bool moving, const ClipRef& movingClip, const ClipRef& idleClip) {
   if (rig.useMecanim)
     setAnimatorBool(rig.animator, "run", moving);
   else
-    crossFadeClip(rig.model, moving ? movingClip : idleClip);
+    crossFadeClip(rig.clips.of(rig.model), moving ? movingClip : idleClip);
 }
 
 void playAction(const BrainRig& rig, const ClipRef& clip) {
@@ -32,7 +42,7 @@ void showHurt(const BrainRig& rig, bool hurt) {
 void playFlinch(const BrainRig& rig, const ClipRef& hurtClip, const ClipRef& movingClip) {
   if (rig.useMecanim) return;
   playClipNow(rig.model, hurtClip);
-  crossFadeClip(rig.model, movingClip);
+  crossFadeClip(rig.clips.of(rig.model), movingClip);
 }
 
 void startBrain(Component& brain, std::string_view tag, const BrainRig& rig) {

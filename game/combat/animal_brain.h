@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/clip_animation.h"
 #include "engine/core/component.h"
 #include "engine/core/refs.h"
 #include "engine/physics/character_mover.h"
@@ -14,12 +15,25 @@ namespace mh::game {
 
 class StatusC;
 
+// The clip animation on a brain's model, found once: brains cross-fade every frame, and a lookup
+// by type walks the model's components. Looked up again when the model changes or the clip
+// animation goes; the same one a fresh lookup would find.
+class ClipCache {
+ public:
+  ClipAnimation* of(const Handle<SceneObject>& model);
+
+ private:
+  Handle<SceneObject> model_;
+  Handle<ClipAnimation> clips_;
+};
+
 // A brain's model and how it is animated: through a state-machine animator ("useMecanim", whose
 // "run" and "hurt" flags and states the brain sets) or through the clips on the model.
 struct BrainRig {
   const bool& useMecanim;
   Handle<Animator>& animator;
   Handle<SceneObject>& model;
+  ClipCache& clips;
 };
 
 // Walking or standing: the animator's "run" flag, or a cross-fade to the moving or the idle clip.

@@ -14,7 +14,11 @@ ClipAnimation* clipsOf(const Handle<SceneObject>& model) {
 
 void crossFadeClip(const Handle<SceneObject>& model, const ClipRef& clip, float fade) {
   if (clip.empty()) return;
-  if (ClipAnimation* clips = clipsOf(model)) clips->crossFade(clip.name, fade);
+  crossFadeClip(clipsOf(model), clip, fade);
+}
+
+void crossFadeClip(ClipAnimation* clips, const ClipRef& clip, float fade) {
+  if (clips && !clip.empty()) clips->crossFade(clip.name, fade);
 }
 
 void playClipNow(const Handle<SceneObject>& model, const ClipRef& clip) {

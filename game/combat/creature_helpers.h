@@ -28,6 +28,7 @@ void faceLevel(Transform& self, Vec3 target);
 // The clip animation on the model, or null.
 ClipAnimation* clipsOf(const Handle<SceneObject>& model);
 void crossFadeClip(const Handle<SceneObject>& model, const ClipRef& clip, float fade = kClipFade);
+void crossFadeClip(ClipAnimation* clips, const ClipRef& clip, float fade = kClipFade);
 // Starts the clip from its beginning at once.
 void playClipNow(const Handle<SceneObject>& model, const ClipRef& clip);
 // Puts the clip on a layer of its own, so it plays over the others.

@@ -164,9 +164,9 @@ Vec3 NPCPatrollingC::GetDestination() const {
 void NPCPatrollingC::ss() {
   if (state != 2) return;
   if (ww == 0)
-    crossFadeClip(mainModel, Walk);
+    crossFadeClip(clips_.of(mainModel), Walk);
   else if (ww == 1)
-    crossFadeClip(mainModel, Run);
+    crossFadeClip(clips_.of(mainModel), Run);
 }
 
 void NPCPatrollingC::PlayerRangeFunct(float idle1, float move1, float speed1) {

@@ -77,7 +77,8 @@ class NPCPatrollingC : public Component {
   }
 
  private:
-  BrainRig rig() { return {useMecanim, animator, mainModel}; }
+  BrainRig rig() { return {useMecanim, animator, mainModel, clips_}; }
+  ClipCache clips_;
   void playerDistance();
   void goIdle();
   void startMoving();

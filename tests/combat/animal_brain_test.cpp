@@ -42,7 +42,8 @@ class AnimalBrainTest : public ::testing::TestWithParam<bool> {
   bool useMecanim = false;
   Handle<Animator> animator;
   Handle<SceneObject> model;
-  BrainRig rig{useMecanim, animator, model};
+  game::ClipCache clips;
+  BrainRig rig{useMecanim, animator, model, clips};
   const ClipRef walk{"Walk"}, idle{"idle"}, hurt{"Hurt"}, attack{"Attack1"};
 };
 
@@ -99,6 +100,40 @@ TEST_P(AnimalBrainTest, TheStatusLearnsHowTheModelIsAnimated) {
 
 INSTANTIATE_TEST_SUITE_P(AnimatorOrClips, AnimalBrainTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Animator" : "Clips"; });
+
+// The clip animation found once per brain must stay the one a fresh lookup would find: after the
+// model changes, and after the model's clip animation is removed or a new one takes its place.
+TEST(ClipCache, FollowsTheModelAndItsClipAnimation) {
+  registerBrainModel();
+  World world;
+  auto beastWithClips = [&](const char* name) -> SceneObject& {
+    SceneObject& o = world.create(name);
+    o.add<ClipAnimation>().model = "brain.Beast";
+    return o;
+  };
+  SceneObject& first = beastWithClips("First");
+  SceneObject& second = beastWithClips("Second");
+  world.step(0.1f);
+  game::ClipCache cache;
+  Handle<SceneObject> model = &first;
+  EXPECT_EQ(cache.of(model), first.get<ClipAnimation>());
+
+  model = &second;
+  EXPECT_EQ(cache.of(model), second.get<ClipAnimation>());
+
+  ClipAnimation* old = second.get<ClipAnimation>();
+  auto& replacement = second.add<ClipAnimation>();
+  world.remove(*old);  // goes at the end of the step
+  EXPECT_EQ(cache.of(model), second.get<ClipAnimation>());
+  world.step(0.1f);
+  EXPECT_EQ(cache.of(model), &replacement);
+
+  world.remove(replacement);
+  world.step(0.1f);
+  EXPECT_EQ(cache.of(model), nullptr);
+  model = nullptr;
+  EXPECT_EQ(cache.of(model), nullptr);
+}
 
 TEST(NearestTagged, PicksTheNearestOfEitherTagAndKeepsTheFirstOfEquals) {
   World world;
