@@ -24,12 +24,14 @@
 #include "engine/platform/platform.h"
 #include "engine/render/dev_overlay.h"
 #include "engine/render/gl_target.h"
+#include "engine/render/gpu_stats.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "engine/render/textures.h"
 #include "engine/render/ui_painter.h"
 #include "engine/scenefile/scene_preparation.h"
 #include "engine/ui/ui.h"
+#include "tools/script/stats_line.h"
 
 namespace mh::app {
 namespace {
@@ -191,6 +193,13 @@ class Game {
   }
 
   void swap() { SDL_GL_SwapWindow(w_.window); }
+  // Counts the GL context's textures and buffers into the world's GpuStats, for a stats line.
+  void countGpuObjects() {
+    renderer_.countGlObjects();
+    GpuStats& gpu = world_.system<GpuStats>();
+    gpu.textures = renderer_.stats().glTextures;
+    gpu.buffers = renderer_.stats().glBuffers;
+  }
   RgbaImage picture() const { return target_.read(); }
   bool minimised() const { return minimised_; }
 
@@ -239,6 +248,36 @@ class Game {
   bool textInput_ = true;  // SDL starts with text input on
 };
 
+// --reloads: the scenes loaded in turn the way a button loads one, each rendered for some frames at
+// the fixed frame time, and a stats line after each, so a long run can watch the GPU objects and
+// the memory come back to their figures. With --screenshot, each load's last frame is written
+// there (the last one stays), whether or not the scene loaded.
+int reloadRun(Game& game, World& world, const Options& options) {
+  const int64_t frames = options.frames < 0 ? 30 : options.frames;
+  for (int64_t i = 0; i < options.reloads; ++i) {
+    const std::string& scene = options.reloadScenes[size_t(i) % options.reloadScenes.size()];
+    world.loadScene(scene);
+    for (int64_t f = 0; f < frames; ++f) {
+      if (!game.pollEvents()) return 1;
+      world.step(options.dt);
+      game.render(options.dt);
+      game.swap();
+    }
+    std::string error;
+    if (!options.screenshot.empty() && !writePng(options.screenshot, game.picture(), &error)) {
+      std::cerr << "maneholt: " << error << "\n";
+      return 1;
+    }
+    if (world.sceneName() != scene) {
+      std::cerr << "maneholt: scene \"" << scene << "\" did not load; \"" << world.sceneName() << "\" is on show\n";
+      return 1;
+    }
+    game.countGpuObjects();
+    std::cout << "reload " << i + 1 << " scene " << scene << " " << script::statsLine(world) << std::endl;
+  }
+  return 0;
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
@@ -267,6 +306,7 @@ int runWindowed(const Options& options) {
 
   try {
     Game game(w, world);
+    if (options.reloads > 0) return reloadRun(game, world, options);
     if (screenshot || bench) {
       // Fixed frame time: the same frames every run, whatever the machine's speed.
       const int64_t frames = bench ? options.benchFrames : options.frames;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/log.h"
 
@@ -49,12 +50,48 @@ bool Input::CaseInsensitiveLess::operator()(std::string_view a, std::string_view
                                       [](char x, char y) { return lower(x) < lower(y); });
 }
 
-Input::Input(World&) {
+Input::Input() {
   engineBindings(*this);
   for (const auto& bind : addedBindings()) bind(*this);
 }
 
+Input::Input(World&) : Input() {}
+
 void Input::addDefaultBindings(std::function<void(Input&)> bind) { addedBindings().push_back(std::move(bind)); }
+
+// ---- Names --------------------------------------------------------------------------------------
+
+bool Input::isKeyName(std::string_view name) {
+  std::string n(name);
+  std::transform(n.begin(), n.end(), n.begin(), lower);
+  static const std::set<std::string, std::less<>> named = {
+      "space",      "return",      "enter",     "escape",     "tab",      "backspace", "delete", "insert",
+      "home",       "end",         "page up",   "page down",  "up",       "down",      "left",   "right",
+      "left shift", "right shift", "left ctrl", "right ctrl", "left alt", "right alt"};
+  if (named.count(n)) return true;
+  if (n.size() == 1) return n[0] > ' ' && n[0] < 127;  // a printable character by itself
+  if (n.size() >= 2 && n.size() <= 3 && n[0] == 'f' && n[1] >= '1' && n[1] <= '9') {
+    const int number = n.size() == 2 ? n[1] - '0' : (n[2] >= '0' && n[2] <= '9' ? (n[1] - '0') * 10 + n[2] - '0' : 0);
+    return number >= 1 && number <= 12;
+  }
+  return false;
+}
+
+// What a fresh Input would be bound to; built each time, since a game may still add bindings.
+std::vector<std::string> Input::buttonNames() {
+  const Input probe;
+  std::set<std::string> names;
+  for (const auto& [key, button] : probe.keyButtons_) names.insert(button);
+  for (const auto& [pad, button] : probe.padButtons_) names.insert(button);
+  return {names.begin(), names.end()};
+}
+
+std::vector<std::string> Input::axisNames() {
+  const Input probe;
+  std::set<std::string> names = {"Mouse X", "Mouse Y", "Mouse ScrollWheel"};  // fed by sdl_input.cpp
+  for (const KeyAxis& a : probe.keyAxes_) names.insert(a.axis);
+  return {names.begin(), names.end()};
+}
 
 // ---- Reading ------------------------------------------------------------------------------------
 

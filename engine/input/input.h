@@ -167,9 +167,19 @@ class Input : public WorldSystem {
   // thread): a game binds its own actions here.
   static void addDefaultBindings(std::function<void(Input&)> bind);
 
+  // ---- Names: for whoever takes them from outside (a script, a settings file), since a misspelt
+  // name would press or read nothing, silently ----
+  // A key a keyboard has (see "Keyboard" above), in any case.
+  static bool isKeyName(std::string_view name);
+  // The buttons and axes the default bindings drive, sorted; the axes include those the pointer
+  // and a gamepad's sticks feed ("Mouse X", "Mouse Y", "Mouse ScrollWheel"). Names are exact.
+  static std::vector<std::string> buttonNames();
+  static std::vector<std::string> axisNames();
+
   void frameStart(World&) override;
 
  private:
+  Input();  // the default bindings and nothing else: what the name queries look at
   struct CaseInsensitiveLess {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const;

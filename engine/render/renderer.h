@@ -32,8 +32,15 @@ class Renderer {
     size_t items = 0;    // everything the scene holds
     size_t drawn = 0;    // what survived culling for the camera
     size_t batches = 0;  // instanced draw calls of the camera pass
+    // Textures and buffers alive in the GL context (everyone's, not only the renderer's), as of the
+    // last countGlObjects(): what a long run watches.
+    size_t glTextures = 0;
+    size_t glBuffers = 0;
   };
   const Stats& stats() const { return stats_; }
+  // Counts the context's textures and buffers into stats(): a scan of the driver's names, so once
+  // in a while, not every frame.
+  void countGlObjects();
   GlTextures& textures() { return textures_; }
 
  private:
