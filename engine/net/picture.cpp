@@ -41,11 +41,12 @@ bool pngHeaderSize(std::string_view bytes, int& w, int& h) {
 
 // Why a JPEG's Huffman tables cannot be decoded safely: a table may hold at most 256 codes, and the
 // decoder writes past its tables when the 16 counts add up to more (a 36-byte download did it).
-// The marker segments are walked up to the end of the file; the scans' data between them is
-// skipped. Anything else wrong is left to the decoder, which refuses it.
+// The marker segments are walked from the first byte (the decoder takes fill bytes before the
+// start-of-image marker too) to the end of the file; the scans' data between them is skipped.
+// Anything else wrong is left to the decoder, which refuses it.
 std::optional<std::string> jpegTableFault(std::string_view bytes) {
   auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  size_t pos = 2;  // after the start-of-image marker
+  size_t pos = 0;
   while (pos + 4 <= bytes.size()) {
     if (at(pos) != 0xFF) {  // a scan's data: on to the next marker (0xFF00 is a data byte, 0xFFD0-D7 restarts)
       ++pos;
@@ -83,7 +84,7 @@ std::optional<Picture> decodePicture(std::string_view bytes, int maxSide, std::s
     error = bytes.empty() ? "picture is empty" : "picture is too large";
     return std::nullopt;
   }
-  if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xD8") {
+  if (!isPng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
     if (auto why = jpegTableFault(bytes)) {
       error = "picture does not decode: " + *why;
       return std::nullopt;

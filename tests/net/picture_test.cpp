@@ -46,7 +46,9 @@ TEST(Picture, AJpegHuffmanTableOfMoreThan256CodesIsRefusedBeforeDecoding) {
   // A whole segment of the same fault: 16 counts of 17 codes each.
   std::string whole("\xff\xd8\xff\xc4\x01\x23\x00", 7);
   whole += std::string(16, '\x11') + std::string(272, '\0') + "\xff\xd9";
-  for (const std::string& bytes : {found, whole}) {
+  // The decoder takes fill bytes before the start-of-image marker: the same fault behind them.
+  const std::string afterFill = "\xff\xff" + whole;
+  for (const std::string& bytes : {found, whole, afterFill}) {
     std::string error;
     EXPECT_FALSE(decodePicture(bytes, 4096, error));
     EXPECT_NE(error.find("more than 256"), std::string::npos) << error;
