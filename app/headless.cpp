@@ -88,6 +88,10 @@ int runHeadless(const Options& options) {
   while (stepped < options.frames && !world.system<Platform>().quitRequested()) {
     world.step(options.dt);
     ++stepped;
+    if (!world.fallbackFailure().empty()) {
+      fatal(options, "Stopped after " + std::to_string(stepped) + " frames: " + world.fallbackFailure());
+      return 1;
+    }
   }
   Log::line("Stepped " + std::to_string(stepped) + (stepped == 1 ? " frame" : " frames") + " of scene \"" +
             world.sceneName() + "\"");

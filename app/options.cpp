@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <functional>
@@ -57,6 +58,8 @@ std::string usage() {
          "  --bench-frames N    render N frames at the fixed --dt and print their median and p95 times\n"
          "  --window WxH        size of the window in pixels (default: as the player left it, first 1280x720;\n"
          "                      720x1280 is a portrait phone)\n"
+         "  --reloads N         load the --reload-scenes A,B,... in turn N times in the window, rendering --frames\n"
+         "                      frames of each (default 30), and print the counts and memory after each\n"
          "\n"
          "Commands:\n"
          "  prefs               list, read, write or delete entries of the preferences store\n"
@@ -140,6 +143,18 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
          return parseWindowSize(v, o.windowWidth, o.windowHeight);
        }},
       {"--bench-frames", [&](const std::string& v) { return parseNumber(v, o.benchFrames) && o.benchFrames > 0; }},
+      {"--reloads", [&](const std::string& v) { return parseNumber(v, o.reloads) && o.reloads > 0; }},
+      {"--reload-scenes",
+       [&](const std::string& v) {
+         o.reloadScenes.clear();
+         for (size_t start = 0; start <= v.size();) {
+           const size_t comma = std::min(v.find(',', start), v.size());
+           if (comma == start) return false;  // an empty name
+           o.reloadScenes.push_back(v.substr(start, comma - start));
+           start = comma + 1;
+         }
+         return true;
+       }},
   };
   std::map<std::string, bool*> flags = {{"--help", &o.help},         {"-h", &o.help},       {"--version", &o.version},
                                         {"--headless", &o.headless}, {"--quiet", &o.quiet}, {"--dev", &o.dev}};
@@ -174,6 +189,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
   // A script or a recording drives a headless run; a window would silently ignore them.
   if (!o.headless && o.replay.empty() && o.command.empty() && (!o.script.empty() || !o.record.empty())) {
     error = std::string(o.script.empty() ? "--record" : "--script") + " runs headless; add --headless";
+    return std::nullopt;
+  }
+  if ((o.reloads > 0) != !o.reloadScenes.empty() || (o.reloads > 0 && o.headless)) {
+    error = "--reloads N and --reload-scenes A,B,... go together, in the window";
     return std::nullopt;
   }
   return o;

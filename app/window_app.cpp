@@ -28,6 +28,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/dev_overlay.h"
 #include "engine/render/gl_target.h"
+#include "engine/render/gpu_stats.h"
 #include "engine/render/png.h"
 #include "engine/render/portrait_studio.h"
 #include "engine/render/render_scale.h"
@@ -36,6 +37,7 @@
 #include "engine/render/ui_painter.h"
 #include "engine/scenefile/scene_preparation.h"
 #include "engine/ui/ui.h"
+#include "tools/script/stats_line.h"
 
 namespace mh::app {
 namespace {
@@ -232,6 +234,13 @@ class Game {
   }
 
   void swap() { SDL_GL_SwapWindow(w_.window); }
+  // Counts the GL context's textures and buffers into the world's GpuStats, for a stats line.
+  void countGpuObjects() {
+    renderer_.countGlObjects();
+    GpuStats& gpu = world_.system<GpuStats>();
+    gpu.textures = renderer_.stats().glTextures;
+    gpu.buffers = renderer_.stats().glBuffers;
+  }
   RgbaImage picture() const { return target_.read(); }
   const Renderer::Stats& renderStats() const { return renderer_.stats(); }
   bool minimised() const { return minimised_; }
@@ -288,6 +297,39 @@ class Game {
   bool textInput_ = true;  // SDL starts with text input on
 };
 
+// --reloads: the scenes loaded in turn the way a button loads one, each rendered for some frames at
+// the fixed frame time, and a stats line after each, so a long run can watch the GPU objects and
+// the memory come back to their figures. With --screenshot, each load's last frame is written
+// there (the last one stays), whether or not the scene loaded.
+int reloadRun(Game& game, World& world, const Options& options) {
+  const int64_t frames = options.frames < 0 ? 30 : options.frames;
+  for (int64_t i = 0; i < options.reloads; ++i) {
+    const std::string& scene = options.reloadScenes[size_t(i) % options.reloadScenes.size()];
+    // Each load from the same random state: the same spawn point and herds, so the terrain pieces
+    // and pictures made on first sight are the same ones each time and the counts can be compared.
+    world.random().reseed(1);
+    world.loadScene(scene);
+    for (int64_t f = 0; f < frames; ++f) {
+      if (!game.pollEvents()) return 1;
+      world.step(options.dt);
+      game.render(options.dt);
+      game.swap();
+    }
+    std::string error;
+    if (!options.screenshot.empty() && !writePng(options.screenshot, game.picture(), &error)) {
+      std::cerr << "maneholt: " << error << "\n";
+      return 1;
+    }
+    if (world.sceneName() != scene) {
+      std::cerr << "maneholt: scene \"" << scene << "\" did not load; \"" << world.sceneName() << "\" is on show\n";
+      return 1;
+    }
+    game.countGpuObjects();
+    std::cout << "reload " << i + 1 << " scene " << scene << " " << script::statsLine(world) << std::endl;
+  }
+  return 0;
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
@@ -311,6 +353,7 @@ void printFrameTimes(const char* what, std::vector<double> times) {
 int runWindowed(const Options& options) {
   const bool screenshot = !options.screenshot.empty();
   const bool bench = options.benchFrames > 0;
+  const bool measuring = screenshot || bench || options.reloads > 0;  // runs that leave the player's things alone
   if (screenshot && options.frames < 0) {
     std::cerr << "maneholt: --screenshot needs --frames N\n";
     return 2;
@@ -320,22 +363,23 @@ int runWindowed(const Options& options) {
 
   World world;
   if (!setUpWorld(world, options)) return 1;
-  WindowSettingsKeeper keeper(w.window, world.system<Prefs>(), options, !screenshot && !bench);
+  WindowSettingsKeeper keeper(w.window, world.system<Prefs>(), options, !measuring);
   keeper.applyAtStart();
   world.system<Platform>().screen().setVsync(keeper.vsync());
   SDL_ShowWindow(w.window);
   // Before the first events: SDL reports the pads already plugged in as added, and opening one
   // needs its mapping.
   loadPadMappings(contentOf(options));
-  // A player's game opens store pages and mail with the desktop's opener; screenshot and benchmark
-  // runs keep the recording handler, so nothing pops up on the machine that takes them.
-  if (!screenshot && !bench) world.system<Platform>().setLinkHandler(std::make_unique<DesktopLinkHandler>());
+  // A player's game opens store pages and mail with the desktop's opener; measuring runs keep the
+  // recording handler, so nothing pops up on the machine that takes them.
+  if (!measuring) world.system<Platform>().setLinkHandler(std::make_unique<DesktopLinkHandler>());
   const std::string scene = startScene(options, "RenderDemo");
   if (!loadStartScene(world, options, scene)) return 1;
   std::string error;
 
   try {
     Game game(w, world, keeper);
+    if (options.reloads > 0) return reloadRun(game, world, options);
     if (screenshot || bench) {
       // Fixed frame time: the same frames every run, whatever the machine's speed.
       const int64_t frames = bench ? options.benchFrames : options.frames;

@@ -20,6 +20,7 @@
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/scene_files.h"
 #include "game/art/render_demo_scene.h"
+#include "game/frontend/scene_notice.h"
 #include "game/frontend/stored_settings.h"
 
 namespace mh::app {
@@ -75,6 +76,8 @@ std::filesystem::path contentOf(const Options& options) {
   return options.content.empty() ? builtInContentDir() : std::filesystem::path(options.content);
 }
 
+const char* const kFallbackScene = "MainMenu";
+
 void fatal(const Options& options, const std::string& text) {
   Log::line(text);
   if (options.quiet) std::cerr << "maneholt: " << text << "\n";
@@ -111,6 +114,11 @@ bool setUpWorld(World& world, const Options& options) {
   }
   // The built-in demo of the renderer, in the window and headless alike.
   addRenderDemoScene(world);
+  // A screen that cannot be opened at run time (a damaged or missing scene file behind a button)
+  // brings the player back to the main menu with a word on the screen, never to an empty world.
+  world.setSceneFallback(kFallbackScene, [](World& w, const std::string&) {
+    game::SceneNotice::show(w, "That screen could not be opened. Back to the main menu.");
+  });
   auto prefs = processPrefs(options);
   if (!prefs) return false;
   world.system<Prefs>().use(std::move(prefs));

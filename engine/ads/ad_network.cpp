@@ -47,6 +47,9 @@ AdNetwork::AdNetwork(World& world) : core_(std::make_shared<AdNetworkCore>()) {
 
 AdNetwork::~AdNetwork() {
   windowState_.reset();
+  // Stopped here, on the world's thread: a task still running on the network's thread may hold the
+  // core, and if the core's last reference went with that task the thread would have to join itself.
+  core_->thread.stop();
   core_->world = nullptr;
 }
 

@@ -6,14 +6,18 @@ namespace mh {
 
 AdThread::AdThread() : thread_([this] { run(); }) {}
 
-AdThread::~AdThread() {
+AdThread::~AdThread() { stop(); }
+
+void AdThread::stop() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
     tasks_.clear();
   }
   wake_.notify_all();
-  thread_.join();
+  // A task that holds the last reference to the thread's owner would end here on the thread itself;
+  // the owner stops the thread from outside first (see ~AdNetwork), so this never joins itself.
+  if (thread_.joinable() && !onThisThread()) thread_.join();
 }
 
 void AdThread::post(Task task, std::chrono::milliseconds delay) {

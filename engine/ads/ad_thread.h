@@ -19,6 +19,9 @@ class AdThread {
   AdThread(const AdThread&) = delete;
   AdThread& operator=(const AdThread&) = delete;
 
+  // Drops what has not run yet and waits for the running task; later posts are dropped. Called
+  // from outside the thread.
+  void stop();
   void post(Task task, std::chrono::milliseconds delay = std::chrono::milliseconds(0));
   // Blocks until no task is waiting or running, at most `timeout` (tests, tools).
   bool waitIdle(std::chrono::milliseconds timeout);

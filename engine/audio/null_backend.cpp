@@ -3,6 +3,8 @@
 namespace mh {
 
 void NullAudioBackend::start(const VoiceStart& voice) {
+  // Dropped a batch at a time, so that a start costs no more than it did.
+  if (played_.size() >= 2 * kKept) played_.erase(played_.begin(), played_.end() - kKept);
   played_.push_back(
       {voice.id, voice.clip ? voice.clip->name() : std::string(), voice.gain, voice.group, voice.time, voice.loop});
   live_[voice.id] = voice.gain;

@@ -24,6 +24,9 @@ class NullAudioBackend : public AudioBackend {
   void setGain(VoiceId id, float gain) override;
   void stop(VoiceId id) override;
 
+  // The starts so far, oldest first; a long run keeps at least the last kKept of them, so that a
+  // game without a sound device (or a headless run of hours) does not grow with every sound.
+  static constexpr size_t kKept = 1024;
   const std::vector<Played>& played() const { return played_; }
   // Starts of one clip, in order.
   std::vector<Played> playedClip(std::string_view clip) const;

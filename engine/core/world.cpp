@@ -348,11 +348,32 @@ bool World::loadSceneNow(std::string_view name, std::string* error) {
   return false;
 }
 
+void World::setSceneFallback(std::string scene, std::function<void(World&, const std::string&)> arrived) {
+  fallbackScene_ = std::move(scene);
+  fallbackArrived_ = std::move(arrived);
+}
+
 void World::applyPendingSceneLoad() {
   if (!hasPendingScene_) return;
   hasPendingScene_ = false;
-  std::string name = std::move(pendingScene_);
-  loadSceneNow(name);
+  const std::string name = std::move(pendingScene_);
+  std::string why;
+  if (switchScene(name, why)) return;
+  const std::string failed = "Scene \"" + name + "\" could not be loaded: " + why;
+  if (fallbackScene_.empty()) {
+    Log::line(failed);
+    return;
+  }
+  std::string fallbackWhy;
+  if (name != fallbackScene_ && switchScene(fallbackScene_, fallbackWhy)) {
+    Log::line(failed + "; went to \"" + fallbackScene_ + "\" instead");
+    if (fallbackArrived_) fallbackArrived_(*this, name);
+    return;
+  }
+  fallbackFailure_ = failed;
+  if (name != fallbackScene_) fallbackFailure_ += "; nor could \"" + fallbackScene_ + "\": " + fallbackWhy;
+  fallbackFailure_ += "; \"" + sceneName_ + "\" stays";
+  Log::line(fallbackFailure_);
 }
 
 SceneObject* World::instantiate(const TemplateRef& ref, Vec3 position, Quat rotation, SceneObject* parent) {

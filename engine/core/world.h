@@ -13,6 +13,7 @@
 //   8. GUI           systems' guiBegin, components' onGui, systems' guiEnd
 //   9. removal       objects whose removal was asked for go; handles to them read as empty
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,12 @@ class World {
   }
   // Loads a scene at once (start-up, tools and tests). Returns false with `error` on failure.
   bool loadSceneNow(std::string_view name, std::string* error = nullptr);
+  // Where loadScene goes when the scene asked for cannot be built (a missing or damaged file):
+  // `scene` instead, with one log line for both, then `arrived(world, failedName)`, to tell the
+  // player. When the fallback cannot be built either (or was the one asked for), the current scene
+  // stays and fallbackFailure() says why: a run without a window stops on it.
+  void setSceneFallback(std::string scene, std::function<void(World&, const std::string& failed)> arrived = {});
+  const std::string& fallbackFailure() const { return fallbackFailure_; }
   const std::string& sceneName() const { return sceneName_; }
   // Scene loads completed so far; a reload of the same scene counts too. Objects kept across loads
   // compare it to notice that a new scene came in around them.
@@ -164,6 +171,9 @@ class World {
   int sceneLoads_ = 0;
   std::string pendingScene_;
   bool hasPendingScene_ = false;
+  std::string fallbackScene_;
+  std::function<void(World&, const std::string&)> fallbackArrived_;
+  std::string fallbackFailure_;
 
   // Systems are looked up often (every collider move asks for physics), so each type gets a slot of
   // its own in the process instead of a search by type.

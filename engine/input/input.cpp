@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/log.h"
 
@@ -51,13 +52,34 @@ bool Input::CaseInsensitiveLess::operator()(std::string_view a, std::string_view
                                       [](char x, char y) { return lower(x) < lower(y); });
 }
 
-Input::Input(World&) {
+Input::Input() {
   engineBindings(*this);
   for (const auto& bind : addedBindings()) bind(*this);
   defaults_ = bindings_;
 }
 
+Input::Input(World&) : Input() {}
+
 void Input::addDefaultBindings(std::function<void(Input&)> bind) { addedBindings().push_back(std::move(bind)); }
+
+// ---- Names --------------------------------------------------------------------------------------
+
+bool Input::isKeyName(std::string_view name) { return isControlName(name); }
+
+// What a fresh Input would be bound to; built each time, since a game may still add bindings.
+std::vector<std::string> Input::buttonNames() {
+  const Input probe;
+  std::set<std::string> names;
+  for (const auto& [key, button] : probe.keyButtons_) names.insert(button);
+  return {names.begin(), names.end()};
+}
+
+std::vector<std::string> Input::axisNames() {
+  const Input probe;
+  std::set<std::string> names = {"Mouse X", "Mouse Y", "Mouse ScrollWheel"};  // fed by sdl_input.cpp
+  for (const KeyAxis& a : probe.keyAxes_) names.insert(a.axis);
+  return {names.begin(), names.end()};
+}
 
 // ---- Reading ------------------------------------------------------------------------------------
 

@@ -189,9 +189,20 @@ class Input : public WorldSystem {
   // what a page that lets the player choose a control listens to.
   const std::vector<std::string>& controlsDown() const { return controlsDown_; }
 
+  // ---- Names: for whoever takes them from outside (a script, a settings file), since a misspelt
+  // name would press or read nothing, silently ----
+  // A key a keyboard has (see "Keyboard" above), or a mouse or pad button Input takes as a key
+  // ("mouse middle", "pad b"), in any case.
+  static bool isKeyName(std::string_view name);
+  // The buttons and axes the default bindings drive, sorted; the axes include those the pointer
+  // and a gamepad's sticks feed ("Mouse X", "Mouse Y", "Mouse ScrollWheel"). Names are exact.
+  static std::vector<std::string> buttonNames();
+  static std::vector<std::string> axisNames();
+
   void frameStart(World&) override;
 
  private:
+  Input();  // the default bindings and nothing else: what the name queries look at
   struct CaseInsensitiveLess {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const;

@@ -1,7 +1,9 @@
 #include "engine/net/picture.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <string>
 
 // A private copy of the decoder (the renderer carries its own for screenshots).
 #define STB_IMAGE_STATIC
@@ -37,12 +39,56 @@ bool pngHeaderSize(std::string_view bytes, int& w, int& h) {
   return true;
 }
 
+// Why a JPEG's Huffman tables cannot be decoded safely: a table may hold at most 256 codes, and the
+// decoder writes past its tables when the 16 counts add up to more (a 36-byte download did it).
+// The marker segments are walked from the first byte (the decoder takes fill bytes before the
+// start-of-image marker too) to the end of the file; the scans' data between them is skipped.
+// Anything else wrong is left to the decoder, which refuses it.
+std::optional<std::string> jpegTableFault(std::string_view bytes) {
+  auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  size_t pos = 0;
+  while (pos + 4 <= bytes.size()) {
+    if (at(pos) != 0xFF) {  // a scan's data: on to the next marker (0xFF00 is a data byte, 0xFFD0-D7 restarts)
+      ++pos;
+      continue;
+    }
+    const unsigned char marker = at(pos + 1);
+    if (marker == 0x00 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xD8) || marker == 0x01) {
+      ++pos;
+      continue;
+    }
+    if (marker == 0xD9) return std::nullopt;  // end of image
+    const size_t length = size_t(at(pos + 2)) << 8 | at(pos + 3);
+    const size_t end = pos + 2 + length;
+    if (length < 2) return std::nullopt;  // the decoder refuses it
+    if (marker == 0xC4) {
+      // A segment cut off by the end of the file is read on as zeros by the decoder: so here too.
+      auto byte = [&](size_t i) -> size_t { return i < bytes.size() ? at(i) : 0; };
+      for (size_t table = pos + 4; table < std::min(end, bytes.size());) {
+        size_t codes = 0;
+        for (size_t i = 1; i <= 16; ++i) codes += byte(table + i);
+        if (codes > 256) return "a Huffman table of " + std::to_string(codes) + " codes, more than 256";
+        table += 17 + codes;
+      }
+    }
+    if (end > bytes.size()) return std::nullopt;  // cut off: the decoder says so
+    pos = end;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Picture> decodePicture(std::string_view bytes, int maxSide, std::string& error) {
   if (bytes.empty() || bytes.size() > size_t(INT_MAX)) {
     error = bytes.empty() ? "picture is empty" : "picture is too large";
     return std::nullopt;
+  }
+  if (!isPng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
+    if (auto why = jpegTableFault(bytes)) {
+      error = "picture does not decode: " + *why;
+      return std::nullopt;
+    }
   }
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int length = int(bytes.size());

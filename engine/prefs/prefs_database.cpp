@@ -169,10 +169,11 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::open(const std::filesystem::path& 
   return db;
 }
 
-bool PrefsDatabase::readOnly(const std::filesystem::path& path, std::vector<PrefEntry>& rows) {
+bool PrefsDatabase::readOnly(const std::filesystem::path& path, std::vector<PrefEntry>& rows, bool mainFileOnly) {
   // mode=ro still needs the journal's index file; immutable reads the file as it stands, which is
-  // what a store that cannot write can best do.
+  // what a store that cannot write can best do, and opens neither journal file.
   for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    if (mainFileOnly && std::string_view(query).find("immutable") == std::string_view::npos) continue;
     const std::string uri = "file:" + uriPath(path) + query;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);

@@ -34,8 +34,10 @@ class PrefsDatabase {
   static std::unique_ptr<PrefsDatabase> open(const std::filesystem::path& path, std::vector<PrefEntry>& rows,
                                              int& skipped, Result& result);
   // Reads what a file holds without writing to it (not even its journal), for a store that has to
-  // run from memory. False when nothing could be read.
-  static bool readOnly(const std::filesystem::path& path, std::vector<PrefEntry>& rows);
+  // run from memory. With `mainFileOnly` the journal's files are not opened at all (one of them is
+  // no file to open): the values last checkpointed into the main file. False when nothing could be
+  // read.
+  static bool readOnly(const std::filesystem::path& path, std::vector<PrefEntry>& rows, bool mainFileOnly = false);
 
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;

@@ -39,15 +39,19 @@ std::string_view kindName(std::filesystem::file_type type) {
 // Why the store file, or one of its journal companions, is not a regular file (following symbolic
 // links); nothing when each is a regular file or absent. A path that cannot be looked at (a
 // symbolic link loop) is left to the open, which says why.
-std::optional<std::string> notARegularFile(const std::filesystem::path& path) {
+struct OddFile {
+  std::string why;
+  bool journalOnly;  // the main file itself is a regular file (or absent)
+};
+std::optional<OddFile> notARegularFile(const std::filesystem::path& path) {
   using enum std::filesystem::file_type;
   for (const char* suffix : {"", "-wal", "-shm"}) {
     std::error_code ec;
     const auto type = std::filesystem::status(path.string() + suffix, ec).type();
     if (type == not_found || type == none || type == regular || (type == directory && !*suffix)) continue;
     const std::string what = std::string(kindName(type)) + ", not a regular file";
-    if (!*suffix) return "it is " + what;
-    return "its journal file " + quoted(std::filesystem::path(path.string() + suffix)) + " is " + what;
+    if (!*suffix) return OddFile{"it is " + what, false};
+    return OddFile{"its journal file " + quoted(std::filesystem::path(path.string() + suffix)) + " is " + what, true};
   }
   return std::nullopt;
 }
@@ -63,10 +67,12 @@ std::shared_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& path, 
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return fail("Preferences store " + quoted(path) + " is a directory");
 
-  auto fromMemory = [&](const std::string& why, bool readable = true) {
+  enum class Read { All, MainFileOnly, Nothing };
+  auto fromMemory = [&](const std::string& why, Read read = Read::All) {
     // Keep whatever the file still holds readable, so the player sees their progress.
     std::vector<PrefEntry> rows;
-    if (readable && std::filesystem::exists(path, ec)) PrefsDatabase::readOnly(path, rows);
+    if (read != Read::Nothing && std::filesystem::exists(path, ec))
+      PrefsDatabase::readOnly(path, rows, read == Read::MainFileOnly);
     Log::line("Preferences store " + quoted(path) + " cannot be written (" + why +
               "); keeping preferences in memory for this run");
     return std::shared_ptr<PrefsStore>(new PrefsStore(path, nullptr, std::move(rows)));
@@ -74,8 +80,10 @@ std::shared_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& path, 
 
   // A FIFO, socket or device there would block the open (or the first read) for ever, and is no
   // file to keep preferences in; it is left exactly as it is. The same goes for the journal's
-  // companions, which SQLite opens as soon as the store is read.
-  if (auto odd = notARegularFile(path)) return fromMemory(*odd, false);
+  // companions, which SQLite opens as soon as the store is read: the main file's values are still
+  // read, from the main file alone.
+  if (auto odd = notARegularFile(path))
+    return fromMemory(odd->why, odd->journalOnly ? Read::MainFileOnly : Read::Nothing);
 
   if (path.has_parent_path()) {
     std::filesystem::create_directories(path.parent_path(), ec);

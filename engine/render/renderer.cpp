@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/world.h"
+#include "engine/render/gl_census.h"
 #include "engine/render/shaders.h"
 #include "engine/render/sky_clouds.h"
 #include "engine/render/terrain.h"
@@ -273,6 +274,12 @@ void Renderer::drawScene(World& world, int width, int height) {
   if (s.drawSky) drawSky(s);
 
   for (auto it = terrains_.begin(); it != terrains_.end();) it = it->second.used ? std::next(it) : terrains_.erase(it);
+}
+
+void Renderer::countGlObjects() {
+  const GlObjectCounts counts = mh::countGlObjects();
+  stats_.glTextures = counts.textures;
+  stats_.glBuffers = counts.buffers;
 }
 
 }  // namespace mh

@@ -39,8 +39,15 @@ class Renderer {
     size_t vertices = 0;        // vertices the camera pass sends through the vertex stage
     size_t casters = 0;         // items drawn into the shadow map
     size_t shadowVertices = 0;  // vertices of the shadow pass
+    // Textures and buffers alive in the GL context (everyone's, not only the renderer's), as of the
+    // last countGlObjects(): what a long run watches.
+    size_t glTextures = 0;
+    size_t glBuffers = 0;
   };
   const Stats& stats() const { return stats_; }
+  // Counts the context's textures and buffers into stats(): a scan of the driver's names, so once
+  // in a while, not every frame.
+  void countGlObjects();
   GlTextures& textures() { return textures_; }
 
  private:

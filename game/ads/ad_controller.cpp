@@ -164,9 +164,13 @@ void AdController::RequestAndLoadRewardedAd() {
 void AdController::ShowRewardedAd() {
   if (!rewardedAd) return;
   // Pays into the store itself, not through the controller, so a reward that arrives after the
-  // controller has gone is still paid. Whatever amount the network reports, the reward is 100.
+  // controller has gone is still paid. Whatever amount the network reports, the reward is 100; it
+  // goes to the device at once, since the player watched a whole video for it.
   std::shared_ptr<PrefsStore> store = world().system<Prefs>().shared();
-  rewardedAd->Show([store](const AdReward&) { store->addInt(keys::kTotalScore.name, kRewardPoints, 0); });
+  rewardedAd->Show([store](const AdReward&) {
+    store->addInt(keys::kTotalScore.name, kRewardPoints, 0);
+    store->save();
+  });
 }
 
 void AdController::RequestAndLoadRewardedInterstitialAd() {

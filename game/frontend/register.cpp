@@ -9,6 +9,7 @@
 #include "game/frontend/loading.h"
 #include "game/frontend/main_menu.h"
 #include "game/frontend/musicmanger.h"
+#include "game/frontend/scene_notice.h"
 #include "game/frontend/scoll.h"
 #include "game/frontend/setting_game.h"
 #include "game/frontend/sound_volume.h"
@@ -27,6 +28,7 @@ void registerFrontendTypes() {
   types.add<Loading>("Loading");
   types.add<MainMenu>("MainMenu");
   types.add<musicmanger>("musicmanger");
+  types.add<SceneNotice>("SceneNotice");
   types.add<ScollC>("ScollC");
   types.add<SettingGameC>("SettingGameC");
   types.add<SoundVolumeC>("SoundVolumeC");

@@ -85,6 +85,7 @@ void DailyRewardMenu::UpdateOnClaim() {
   ShowPopRewardFunc();
   setSpinFlag(1);
   GetSpinButton(true, "Free spin=1");
+  prefs.save();  // a claimed reward goes to the device now, so not even a power cut loses it
 }
 
 void DailyRewardMenu::ShowPopRewardFunc() {
@@ -143,6 +144,7 @@ void DailyRewardMenu::UpdateScoreTxt() {
 
 void DailyRewardMenu::OnWatchVideo() {
   world().system<Prefs>().add(keys::kTotalScore, 100);
+  world().system<Prefs>().save();  // a reward: to the device now
   UpdateScoreTxt();
 }
 

@@ -175,6 +175,7 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
 
 void DailyRewardsInterface::OnButtonClaim() {
   if (DailyRewards* core = dailyRewards.get()) core->ClaimPrize();
+  world().system<Prefs>().save();  // a claimed reward goes to the device now
   readyToClaim = false;
   UpdateUI();
 }

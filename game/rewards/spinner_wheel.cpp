@@ -13,6 +13,7 @@ void SpinnerWheel::GetItemName() {
 
 void SpinnerWheel::SetScoreOnSpin(int score) {
   world().system<Prefs>().add(keys::kTotalScore, score);
+  world().system<Prefs>().save();  // a prize goes to the device now, so not even a power cut loses it
   if (DailyRewardMenu* menu = menu1.get()) menu->UpdateScoreTxt();
 }
 

@@ -130,6 +130,7 @@ void PlayerInApp::BuyNowItem() {
   LockAndTextCall();
   GetTotalPlayerPrice();
   shop::show(BuyNowCanvas, false);
+  prefs.save();  // paid for: to the device now, so not even a power cut loses it
 }
 
 void PlayerInApp::CloseCanvas(SceneObject* panel) {

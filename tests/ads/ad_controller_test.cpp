@@ -1,6 +1,7 @@
 #include <future>
 
 #include "tests/ads/ad_fixture.h"
+#include "tests/support/synced_store.h"
 
 namespace mh {
 namespace {
@@ -58,6 +59,18 @@ TEST_F(AdFixture, EachRewardedVideoRewardPaysExactlyOneHundredWhateverTheNetwork
     settle();
     EXPECT_EQ(score(), 200);
   }
+}
+
+// The video's reward is synced to the device as it is paid (an ordinary write stays in the journal
+// until a checkpoint), so not even a power cut takes it back.
+TEST_F(AdFixture, ARewardedVideoPaysIntoTheStoreFileAtOnce) {
+  test::SyncedStore file(world);
+  world.system<Prefs>().setInt("TotalScore", 5);
+  auto& c = open("MainMenu");
+  ASSERT_EQ(file.syncedInt("TotalScore"), std::nullopt) << "an ordinary write is synced already: no test";
+  c.ShowRewardedAd();
+  settle();
+  EXPECT_EQ(file.syncedInt("TotalScore"), 105);
 }
 
 TEST_F(AdFixture, TheRewardedInterstitialPaysNothing) {

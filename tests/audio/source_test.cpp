@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/null_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "tests/audio/audio_fixture.h"
@@ -207,6 +208,25 @@ TEST_F(SourceTest, SceneFilesConfigureSourcesThroughTheirDeclaredFields) {
   EXPECT_EQ(played->played()[0].group, "SFX");
   ASSERT_TRUE(type->op("playOneShot")->call(type->self(s), Value("bite")));
   EXPECT_EQ(played->played().back().clip, "bite");
+}
+
+// A game without a sound device, or a headless run of hours, keeps only the latest starts: the
+// record of every sound ever started grew without bound (some 4 kB a level played).
+TEST(NullBackend, KeepsTheLatestStartsNotEveryOneEver) {
+  NullAudioBackend backend;
+  constexpr size_t kStarts = 10 * NullAudioBackend::kKept + 7;
+  for (size_t i = 1; i <= kStarts; ++i) {
+    VoiceStart v;
+    v.id = VoiceId(i);
+    backend.start(v);
+    backend.stop(v.id);
+  }
+  const auto& played = backend.played();
+  EXPECT_GE(played.size(), NullAudioBackend::kKept);
+  EXPECT_LE(played.size(), 2 * NullAudioBackend::kKept);
+  for (size_t k = 0; k < played.size(); ++k)  // the newest ones, in order
+    EXPECT_EQ(played[k].id, VoiceId(kStarts - played.size() + 1 + k));
+  EXPECT_EQ(backend.soundingCount(), 0u);
 }
 
 }  // namespace

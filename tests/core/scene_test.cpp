@@ -62,6 +62,48 @@ TEST(Scenes, FailedLoadKeepsThePreviousSceneAndLogsWhy) {
   EXPECT_TRUE(log.contains("Scene \"Nowhere\" could not be loaded: no scene of that name"));
 }
 
+// A fallback set: a scene that fails goes there instead (told once), and when the fallback fails
+// too, or was the scene that failed, the world says it cannot go on and keeps what it showed.
+TEST(Scenes, AFailedLoadGoesToTheFallbackSceneOrSaysItCannotGoOn) {
+  struct Case {
+    const char* name;
+    const char* fallback;
+    const char* asked;
+    const char* shown;    // the scene on show afterwards
+    bool told;            // the fallback's arrival was announced
+    const char* failure;  // in fallbackFailure(), "" for none
+  };
+  const Case cases[] = {
+      {"to the fallback", "Second", "Broken", "Second", true, ""},
+      {"the fallback fails too", "Broken", "Nowhere", "First", false,
+       "Scene \"Nowhere\" could not be loaded: no scene of that name; nor could \"Broken\": something is missing; "
+       "\"First\" stays"},
+      {"the fallback was asked for", "Broken", "Broken", "First", false,
+       "Scene \"Broken\" could not be loaded: something is missing; \"First\" stays"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    Journal j;
+    addScenes(world, j);
+    std::string told;
+    world.setSceneFallback(c.fallback, [&](World&, const std::string& failed) { told = failed; });
+    ASSERT_TRUE(world.loadSceneNow("First"));
+    LogCapture log;
+    world.loadScene(c.asked);
+    world.step(1.0f / 60);
+    EXPECT_EQ(world.sceneName(), c.shown);
+    EXPECT_EQ(told, c.told ? c.asked : "");
+    EXPECT_EQ(world.fallbackFailure(), c.failure);
+    EXPECT_EQ(world.findPath("half"), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    if (c.told) {
+      EXPECT_EQ(log.lines()[0],
+                "Scene \"Broken\" could not be loaded: something is missing; went to \"Second\" instead");
+    }
+  }
+}
+
 TEST(Scenes, FindByNameTagAndPath) {
   World world;
   SceneObject& hud = world.create("HUD");

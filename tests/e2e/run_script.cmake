@@ -1,8 +1,22 @@
 # Runs one automation script through the maneholt binary with a store of its own, and checks the
 # exit code and (with EXPECTED) that every line of the EXPECTED file appears in what it reported.
-#   cmake -DMANEHOLT=... -DSCRIPT=... -DCONTENT=... -DWORK=... -DEXIT=0 [-DEXPECTED=file] -P run_script.cmake
+#   cmake -DMANEHOLT=... -DSCRIPT=... -DCONTENT=... -DWORK=... -DEXIT=0 [-DEXPECTED=file] [-DDAMAGE=a|b] -P run_script.cmake
+# DAMAGE names content files (relative to CONTENT, separated by "|") to cut off in the middle in a
+# copy of the content.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+if(DAMAGE)  # a copy of the content with these files cut off in the middle
+  string(REPLACE "|" ";" DAMAGE "${DAMAGE}")
+  file(COPY "${CONTENT}/" DESTINATION "${WORK}/content")
+  set(CONTENT "${WORK}/content")
+  foreach(damaged IN LISTS DAMAGE)
+    file(READ "${CONTENT}/${damaged}" whole)
+    string(LENGTH "${whole}" length)
+    math(EXPR half "${length} / 2")
+    string(SUBSTRING "${whole}" 0 ${half} cut)
+    file(WRITE "${CONTENT}/${damaged}" "${cut}")
+  endforeach()
+endif()
 set(content_args)
 if(CONTENT)
   set(content_args --content "${CONTENT}")

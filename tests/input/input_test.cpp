@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -242,6 +243,26 @@ TEST_F(InputTest, NonFiniteValuesAreDroppedWithALogLine) {
   EXPECT_FLOAT_EQ(in.axis("Horizontal"), 0.5f);
   EXPECT_EQ(in.axis("Mouse X"), 0);
   EXPECT_EQ(log.count("non-finite"), 2);
+}
+
+// The names a script or a settings file may use: a keyboard's keys in any case, and exactly the
+// buttons and axes the bindings drive (a misspelt one would press nothing).
+TEST(InputNames, KeysInAnyCaseAndTheButtonsAndAxesTheBindingsDrive) {
+  for (const char* key : {"a", "Z", "7", ",", "space", "Left Shift", "page down", "f1", "F10", "f12"})
+    EXPECT_TRUE(Input::isKeyName(key)) << key;
+  for (const char* key : {"", " ", "Spacebar", "ab", "left  shift", "f0", "f01", "f13", "f1x", "\x7f"})
+    EXPECT_FALSE(Input::isKeyName(key)) << key;
+
+  const std::vector<std::string> buttons = Input::buttonNames();
+  EXPECT_TRUE(std::is_sorted(buttons.begin(), buttons.end()));
+  for (const char* b : {"Boost", "Cancel", "Fire1", "Fire2", "Jump", "Pause", "Submit", "Up"})
+    EXPECT_EQ(std::count(buttons.begin(), buttons.end(), b), 1) << b;
+  EXPECT_EQ(std::count(buttons.begin(), buttons.end(), "jump"), 0) << "button names are exact";
+
+  const std::vector<std::string> axes = Input::axisNames();
+  for (const char* a : {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel"})
+    EXPECT_EQ(std::count(axes.begin(), axes.end(), a), 1) << a;
+  EXPECT_EQ(std::count(axes.begin(), axes.end(), "Jump"), 0);
 }
 
 }  // namespace

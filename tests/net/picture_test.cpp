@@ -36,5 +36,24 @@ TEST(Picture, AChunkThatClaimsMoreBytesThanThereAreIsRefusedBeforeDecoding) {
   EXPECT_NE(error.find("runs past the end"), std::string::npos) << error;
 }
 
+// A JPEG whose Huffman table counts more than 256 codes made the decoder write past its tables (the
+// fuzzer's 36-byte find, fuzz/corpus/picture/crash_huffman_over_256_codes.jpg); it is refused first.
+TEST(Picture, AJpegHuffmanTableOfMoreThan256CodesIsRefusedBeforeDecoding) {
+  const std::string found(
+      "\xff\xd8\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xc4\xff\x32\x00\xee\x00"
+      "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x32\x3f\xff\xff\xd9",
+      36);
+  // A whole segment of the same fault: 16 counts of 17 codes each.
+  std::string whole("\xff\xd8\xff\xc4\x01\x23\x00", 7);
+  whole += std::string(16, '\x11') + std::string(272, '\0') + "\xff\xd9";
+  // The decoder takes fill bytes before the start-of-image marker: the same fault behind them.
+  const std::string afterFill = "\xff\xff" + whole;
+  for (const std::string& bytes : {found, whole, afterFill}) {
+    std::string error;
+    EXPECT_FALSE(decodePicture(bytes, 4096, error));
+    EXPECT_NE(error.find("more than 256"), std::string::npos) << error;
+  }
+}
+
 }  // namespace
 }  // namespace mh

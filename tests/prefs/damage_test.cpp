@@ -179,15 +179,27 @@ TEST(PrefsDamage, SomethingThatIsNotARegularFileIsLeftAloneAndTheStoreRunsFromMe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
+    const auto main = dir / "prefs.db";
+    const bool journalOnly = main != dir / c.at;
+    if (journalOnly) {  // a player's store, whose journal file is then replaced
+      auto before = PrefsStore::open(main);
+      before->setInt("TotalScore", 1200);
+      before->setString("PlayerName", "Nala");
+    }
+    const std::string mainBytes = journalOnly ? readBytes(main) : "";
     const auto odd = dir / c.at;
     c.make(odd);
     const auto type = std::filesystem::symlink_status(odd).type();
     LogCapture log;
     ::alarm(30);  // a hang kills the test instead of stalling the suite
     std::string error;
-    auto store = PrefsStore::open(dir / "prefs.db", &error);
+    auto store = PrefsStore::open(main, &error);
     ::alarm(0);
     ASSERT_TRUE(store) << error;
+    if (journalOnly) {  // the player still sees their balance and name
+      EXPECT_EQ(store->getInt("TotalScore"), 1200);
+      EXPECT_EQ(store->getString("PlayerName"), "Nala");
+    }
     store->setInt("TotalScore", 300);
     EXPECT_EQ(store->getInt("TotalScore"), 300);
     EXPECT_FALSE(store->saved());
@@ -196,6 +208,10 @@ TEST(PrefsDamage, SomethingThatIsNotARegularFileIsLeftAloneAndTheStoreRunsFromMe
     EXPECT_TRUE(log.contains(c.said)) << log.lines()[0];
     EXPECT_EQ(std::filesystem::symlink_status(odd).type(), type) << "it was touched";
     EXPECT_TRUE(setAside(dir.path()).empty());
+    store.reset();
+    if (journalOnly) {
+      EXPECT_EQ(readBytes(main), mainBytes) << "the main file was changed";
+    }
   }
 }
 

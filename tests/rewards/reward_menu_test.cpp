@@ -1,6 +1,7 @@
 // The game menu: paying a claimed day, the pop-up, the badge, the balance and the free spin.
 #include "game/keys/keys.h"
 #include "tests/rewards/rewards_fixture.h"
+#include "tests/support/synced_store.h"
 
 namespace mh::test {
 namespace {
@@ -51,6 +52,22 @@ TEST_F(MenuTest, ClaimingADayPaysItShowsThePopUpAndGrantsAFreeSpin) {
   EXPECT_EQ(dayButton(2).transform().localScale(), Vec3(1));
   frames(1);
   EXPECT_EQ(text("Menu/Calendar/Status"), "Come back in 23:59:59 for your next reward");
+}
+
+// A claimed day and a watched video are synced to the device at once (an ordinary write stays in
+// the journal until a checkpoint), so not even a power cut takes them back.
+TEST_F(MenuTest, AClaimAndAVideoRewardReachTheStoreFileAtOnce) {
+  SyncedStore file(world);
+  prefs().set(keys::kTotalScore, 40);
+  storeClaim(1, clock().now() - hours(24));
+  start();
+  ASSERT_EQ(file.syncedInt(keys::kTotalScore.name), std::nullopt) << "an ordinary write is synced already: no test";
+  menu->UpdateOnClaim();
+  EXPECT_EQ(file.syncedInt(keys::kTotalScore.name), 190);
+  EXPECT_EQ(file.syncedInt(keys::kLastReward.name), 2);
+  EXPECT_EQ(file.syncedInt(kSpinKey), 1);
+  menu->OnWatchVideo();
+  EXPECT_EQ(file.syncedInt(keys::kTotalScore.name), 290);
 }
 
 TEST_F(MenuTest, AnUnlockDaySetsItsFlagAndPaysNoPoints) {

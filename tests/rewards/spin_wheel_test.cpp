@@ -8,6 +8,7 @@
 #include "game/rewards/spinner_wheel.h"
 #include "game/rewards/trig_spinner.h"
 #include "tests/rewards/rewards_fixture.h"
+#include "tests/support/synced_store.h"
 
 namespace mh::test {
 namespace {
@@ -162,6 +163,21 @@ TEST_F(WheelTest, ASpinPaysTheSegmentUnderThePointerOnce) {
       world.remove(*world.findPath(name));
     frames(1);
   }
+}
+
+// The prize is synced to the device as it is paid (an ordinary write stays in the journal until a
+// checkpoint), so not even a power cut takes it back.
+TEST_F(WheelTest, APrizeReachesTheStoreFileAtOnce) {
+  SyncedStore file(world);
+  world.random().reseed(3);
+  prefs().set(keys::kTotalScore, 10);
+  buildWheel();
+  frames(1);
+  ASSERT_EQ(file.syncedInt(keys::kTotalScore.name), std::nullopt) << "an ordinary write is synced already: no test";
+  rotor->RotateNowFunc(true);
+  for (int i = 0; i < 60 * 20 && !rotor->isStopSpin; ++i) frames(1);
+  ASSERT_TRUE(rotor->isStopSpin);
+  EXPECT_EQ(file.syncedInt(keys::kTotalScore.name), 10 + wheel->GetScore);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "tests/shop/shop_fixture.h"
+#include "tests/support/synced_store.h"
 
 namespace mh::test {
 namespace {
@@ -175,6 +176,21 @@ TEST_F(ShopTest, BuyingTheOutfitChargesOnlyItsUnownedItemsAndSavesEverySelection
   EXPECT_EQ(stored(kPantKey), 0);
   EXPECT_EQ(label(shop().hatsItem.HatTxt[1]), "Free");
   EXPECT_EQ(label(shop()._TotalPricePlayer), "0");
+}
+
+// A purchase is synced to the device at once (an ordinary write stays in the journal until a
+// checkpoint), so not even a power cut takes back what was paid for.
+TEST_F(ShopTest, APurchaseReachesTheStoreFileAtOnce) {
+  SyncedStore file(world());
+  prefs().setInt(kBalanceKey, 500);
+  start();
+  ASSERT_EQ(file.syncedInt(kBalanceKey), std::nullopt) << "an ordinary write is synced already: no test";
+  press("ButtonSkins", 1);
+  press("CheckOnBuy");
+  press("BuyNowItem");
+  EXPECT_EQ(file.syncedInt(kBalanceKey), 0);
+  EXPECT_EQ(file.syncedInt("Fur1"), 1);
+  EXPECT_EQ(file.syncedInt(kSkinKey), 1);
 }
 
 // The confirmation panel was opened with enough points, which were spent elsewhere before confirming.

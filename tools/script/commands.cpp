@@ -1,13 +1,11 @@
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <map>
-#include <set>
 
 #include "engine/core/log.h"
-#include "engine/input/input_bindings.h"
+#include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/input_field.h"
@@ -163,21 +161,14 @@ std::optional<Command> slide(const Words& w, std::string& error) {
 
 constexpr const char* kScriptSource = "script";
 
-// The names a keyboard gives its keys (see engine/input/input.h), and the mouse's and gamepads'
-// buttons, which Input takes as keys too, in any case: a misspelt one would press nothing, silently.
-bool isKeyName(std::string name) {
-  if (isControlName(name)) return true;  // keys, and the mouse's and pads' buttons ("mouse left", "pad a")
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  static const std::set<std::string> named = {
-      "space",      "return",      "enter",     "escape",     "tab",      "backspace", "delete", "insert",
-      "home",       "end",         "page up",   "page down",  "up",       "down",      "left",   "right",
-      "left shift", "right shift", "left ctrl", "right ctrl", "left alt", "right alt"};
-  if (named.count(name)) return true;
-  if (name.size() == 1) return name[0] > ' ' && name[0] < 127;
-  if (name.size() >= 2 && name[0] == 'f') {
-    auto n = parseInt(std::string_view(name).substr(1));
-    return n && *n >= 1 && *n <= 12 && name[1] != '+' && name[1] != '0';
-  }
+// A button or axis name must be one the game's bindings know: a misspelt one would press or move
+// nothing, silently. `error` then lists the names there are.
+bool known(const std::string& command, const char* what, const std::string& name, const std::vector<std::string>& names,
+           std::string& error) {
+  if (std::find(names.begin(), names.end(), name) != names.end()) return true;
+  std::string list;
+  for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+  error = command + ": " + inQuotes(name) + " is not " + what + " (" + list + ")";
   return false;
 }
 
@@ -189,10 +180,12 @@ std::optional<Command> keyOrButton(const Words& w, std::string& error) {
     error = w[0] + ": " + inQuotes(how) + " is not down, up or tap";
     return std::nullopt;
   }
-  if (key && !isKeyName(w[1])) {
-    error = "key: " + inQuotes(w[1]) + " is not a key name (\"a\", \"space\", \"left shift\", \"f1\", ...)";
+  if (key && !Input::isKeyName(w[1])) {
+    error = "key: " + inQuotes(w[1]) +
+            " is not a control name (\"a\", \"space\", \"left shift\", \"f1\", \"mouse middle\", \"pad b\", ...)";
     return std::nullopt;
   }
+  if (!key && !known("button", "a button the game binds", w[1], Input::buttonNames(), error)) return std::nullopt;
   using K = InputEvent::Kind;
   InputEvent press{key ? K::KeyPress : K::ButtonPress, w[1], key ? "" : kScriptSource, 0, {}, 0};
   InputEvent release = press;
@@ -206,6 +199,7 @@ std::optional<Command> keyOrButton(const Words& w, std::string& error) {
 
 std::optional<Command> axis(const Words& w, std::string& error) {
   if (!arity(w, 3, "axis NAME VALUE", error)) return std::nullopt;
+  if (!known("axis", "an axis the game reads", w[1], Input::axisNames(), error)) return std::nullopt;
   auto value = parseNumber(w[2]);
   if (!value) {
     error = "axis: " + inQuotes(w[2]) + " is not a number";

@@ -1,23 +1,21 @@
 // The expect and print commands: reading the world back and comparing it with the script.
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <ostream>
 
-#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/materials.h"
-#include "engine/render/textures.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
 #include "tools/script/command.h"
 #include "tools/script/compare.h"
 #include "tools/script/digest.h"
 #include "tools/script/lookup.h"
+#include "tools/script/stats_line.h"
 
 namespace mh::script {
 namespace {
@@ -425,21 +423,6 @@ std::optional<Command> expectApp(const Words& w, std::string& error) {
     const AppState found = c.session.world().system<Platform>().appState().state();
     return check(found == want, "app " + name, found == AppState::Background ? "background" : "foreground");
   }};
-}
-
-// What a long run watches for leaks: the world's objects, textures and sound clips, and the
-// process's resident memory.
-std::string statsLine(World& world) {
-  size_t textures = 0, clips = 0;
-  if (auto* t = world.findSystem<Textures>()) textures = t->names().size();
-  if (auto* a = world.findSystem<Audio>()) clips = a->clips().names().size();
-  long pages = 0, resident = 0;
-  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(statm);
-  }
-  return "stats objects " + std::to_string(world.objects().size()) + " textures " + std::to_string(textures) +
-         " clips " + std::to_string(clips) + " rss_kb " + std::to_string(resident * (sysconf(_SC_PAGESIZE) / 1024));
 }
 
 }  // namespace

@@ -95,7 +95,11 @@ int runScript(World& world, const ScriptRun& run, std::ostream& out, std::ostrea
   int unmet = 0;
   bool failed = false;
   for (const ScriptLine& line : lines) {
-    const Outcome outcome = line.command.run(context);
+    Outcome outcome = line.command.run(context);
+    // A scene that could not be loaded, with no fallback to go to: nothing the script does next
+    // would play in the scene it meant.
+    if (!world.fallbackFailure().empty())
+      outcome = Outcome::failed("the game cannot go on: " + world.fallbackFailure());
     if (outcome.kind == Outcome::Kind::Done) {
       if (line.command.action) session.noteAction(line.words);
       continue;
