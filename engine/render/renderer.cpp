@@ -67,6 +67,15 @@ Renderer::~Renderer() {
 }
 
 const GlMesh& Renderer::meshFor(const DrawItem& item) {
+  if (item.mesh) {
+    SkinMesh& m = skins_[item.mesh.get()];
+    if (!m.mesh)
+      m.mesh = std::make_unique<GlMesh>(*item.mesh);
+    else if (m.frame != frame_)
+      m.mesh->update(*item.mesh);
+    m.frame = frame_;
+    return *m.mesh;
+  }
   if (!item.terrain) return *shapes_[size_t(item.shape)];
   TerrainMesh& t = terrains_[uint64_t(item.terrain->slot()) << 32 | item.terrain->generation()];
   t.used = true;
@@ -142,6 +151,7 @@ void Renderer::drawScene(World& world, int width, int height) {
   const float aspect = height > 0 ? float(width) / float(height) : 1.0f;
   const SceneSnapshot s = snapshotScene(world, aspect);
   for (auto& [terrain, mesh] : terrains_) mesh.used = false;
+  ++frame_;
   stats_ = {s.items.size(), 0, 0};
 
   GLint target = 0;
@@ -202,6 +212,7 @@ void Renderer::drawScene(World& world, int width, int height) {
   glDisable(GL_CULL_FACE);
 
   for (auto it = terrains_.begin(); it != terrains_.end();) it = it->second.used ? std::next(it) : terrains_.erase(it);
+  for (auto it = skins_.begin(); it != skins_.end();) it = it->second.frame == frame_ ? std::next(it) : skins_.erase(it);
 }
 
 }  // namespace mh

@@ -58,6 +58,13 @@ class Renderer {
   };
   // By the terrain component's slot and generation, so a new terrain never gets an old one's mesh.
   std::map<uint64_t, TerrainMesh> terrains_;
+  // Posed skins, uploaded once in the frame that first draws them and dropped when not drawn.
+  struct SkinMesh {
+    std::unique_ptr<GlMesh> mesh;
+    uint64_t frame;
+  };
+  std::map<const MeshData*, SkinMesh> skins_;
+  uint64_t frame_ = 0;
   GLuint instanceBuffer_ = 0;
   std::vector<GlInstance> instances_;
   GLuint shadowFbo_ = 0, shadowMap_ = 0, emptyVao_ = 0;

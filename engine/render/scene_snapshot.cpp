@@ -148,6 +148,17 @@ SceneSnapshot snapshotScene(World& world, float aspect) {
         if (!look) continue;
         const Mat4 base = placement.of(object);
         const std::vector<Mat4>& bones = model->boneMatrices();
+        if (look->skins) {
+          const std::vector<ModelSkin>& skins = look->skins->get();
+          const auto& posed = model->posedSkins();
+          for (size_t i = 0; i < skins.size(); ++i) {
+            addItem(s.items, MeshShape::Box, base, lookOf(materials, skins[i].material, Color{}), model->castShadows,
+                    &object);
+            DrawItem& d = s.items.back();
+            d.mesh = posed[i];
+            d.radius = look->boundingRadius * maxAxisScale(base);
+          }
+        }
         for (const ModelPart& part : look->parts) {
           const Mat4 m = base * bones[size_t(part.bone)] * glm::translate(Mat4(1), part.offset) *
                          glm::mat4_cast(part.rotation) * glm::scale(Mat4(1), part.size);
