@@ -19,6 +19,7 @@
 #include "engine/prefs/prefs_files.h"
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/scene_files.h"
+#include "game/art/creature_lineup_scene.h"
 #include "game/art/render_demo_scene.h"
 
 namespace mh::app {
@@ -110,6 +111,7 @@ bool setUpWorld(World& world, const Options& options) {
   }
   // The built-in demo of the renderer, in the window and headless alike.
   addRenderDemoScene(world);
+  addCreatureLineupScenes(world);
   auto prefs = processPrefs(options);
   if (!prefs) return false;
   world.system<Prefs>().use(std::move(prefs));

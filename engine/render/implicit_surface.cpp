@@ -75,9 +75,8 @@ float smoothMin(float a, float b, float k) {
 }
 
 float ImplicitSurface::primitiveDistance(const SurfacePrimitive& s, Vec3 p) {
-  float d = s.kind == SurfacePrimitive::Kind::Ellipsoid
-                ? ellipsoid(glm::inverse(s.rotation) * (p - s.a), s.radii)
-                : roundCone(p, s.a, s.b, s.radiusA, s.radiusB);
+  float d = s.kind == SurfacePrimitive::Kind::Ellipsoid ? ellipsoid(glm::inverse(s.rotation) * (p - s.a), s.radii)
+                                                        : roundCone(p, s.a, s.b, s.radiusA, s.radiusB);
   if (s.roughness > 0 && d < s.roughness * 2) {
     // Two octaves of lumps, pulled out of the surface: tufts rather than dents.
     const Vec3 q = p * s.roughnessScale;

@@ -212,7 +212,8 @@ void Renderer::drawScene(World& world, int width, int height) {
   glDisable(GL_CULL_FACE);
 
   for (auto it = terrains_.begin(); it != terrains_.end();) it = it->second.used ? std::next(it) : terrains_.erase(it);
-  for (auto it = skins_.begin(); it != skins_.end();) it = it->second.frame == frame_ ? std::next(it) : skins_.erase(it);
+  for (auto it = skins_.begin(); it != skins_.end();)
+    it = it->second.frame == frame_ ? std::next(it) : skins_.erase(it);
 }
 
 }  // namespace mh

@@ -21,7 +21,7 @@ class Terrain;
 
 struct DrawItem {
   MeshShape shape = MeshShape::Box;
-  const Terrain* terrain = nullptr;  // set: the terrain's height field instead of `shape`
+  const Terrain* terrain = nullptr;      // set: the terrain's height field instead of `shape`
   std::shared_ptr<const MeshData> mesh;  // set: this mesh (a posed skin) instead of `shape`
   Mat4 world{1};
   Color color;          // material colour times tint

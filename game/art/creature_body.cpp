@@ -12,9 +12,11 @@ Frame::Frame(const Proportions& p) {
   legX = p.bodyWidth * 0.3f;
   legZ = p.bodyLength * 0.36f;
   const float span = shoulder + legTop;  // from a leg bone to the ground
-  thigh = span * 0.48f;
-  shin = span * 0.42f;
-  foot = span - thigh - shin;
+  // The joints reach a little further than the stance needs, so a standing leg is bent a little
+  // and a striding one can reach forward and back (at rest, unposed, the legs hang straight).
+  thigh = span * 0.54f;
+  shin = span * 0.48f;
+  foot = span * 0.1f;
   neckTip = {0, p.neckLength * p.neckRise, p.neckLength * (1 - p.neckRise * 0.5f)};
 }
 
@@ -25,7 +27,9 @@ Vec2 coatUv(Vec3 position, Vec3 normal, const Frame& frame) {
   const float t = std::clamp((position.y - (bodyBottom - 0.12f)) / 0.24f, 0.0f, 1.0f);
   const float along = position.z * t + position.y * (1 - t);
   const float round = std::acos(std::clamp(normal.y, -1.0f, 1.0f)) / 3.14159265f;
-  return {along / 0.9f, round * t + 0.75f * (1 - t)};
+  // Round a leg: from its front (0.5) to either side (0.8), mirrored so there is no seam.
+  const float aroundLeg = 0.5f + 0.3f * std::abs(normal.x);
+  return {along / 0.9f, round * t + aroundLeg * (1 - t)};
 }
 
 int Builder::bone(const std::string& name, const std::string& parent, Vec3 position) {
@@ -104,9 +108,8 @@ std::vector<ModelSkin> splitSkin(const SurfaceMesh& s, const std::string& materi
   std::vector<std::vector<int32_t>> remap(names.size(), std::vector<int32_t>(s.mesh.vertices.size(), -1));
   for (size_t t = 0; t + 2 < s.mesh.indices.size(); t += 3) {
     const uint32_t* tri = &s.mesh.indices[t];
-    const Vec3 middle = (s.mesh.vertices[tri[0]].position + s.mesh.vertices[tri[1]].position +
-                         s.mesh.vertices[tri[2]].position) /
-                        3.0f;
+    const Vec3 middle =
+        (s.mesh.vertices[tri[0]].position + s.mesh.vertices[tri[1]].position + s.mesh.vertices[tri[2]].position) / 3.0f;
     size_t which = 0;
     for (size_t r = 0; r < regions.size(); ++r)
       if (regions[r].second(middle)) {

@@ -24,7 +24,7 @@ struct Proportions {
   float headSize = 0.35f, snout = 0.2f;
   float tailLength = 0.5f, tailRadius = 0.05f;
   float earSize = 0.1f;
-  float hump = 0;   // a rise over the shoulders, of the body's height
+  float hump = 0;    // a rise over the shoulders, of the body's height
   bool paws = true;  // soft paws, else hooves
   Crown crown = Crown::None;
   bool clothes = false;  // the lion's shirt and pants
@@ -39,12 +39,12 @@ std::vector<Proportions> allProportions();
 // Where the shared skeleton puts things, from the proportions alone.
 struct Frame {
   explicit Frame(const Proportions& p);
-  float shoulder;        // the body bone's height above the ground
-  float legTop;          // the leg bones below the body bone
-  float legX, legZ;      // the legs' sideways and lengthways offsets from the body bone
-  float thigh, shin;     // upper and lower leg lengths
-  float foot;            // from the ankle to the ground
-  Vec3 neckTip;          // the head bone from the neck bone
+  float shoulder;     // the body bone's height above the ground
+  float legTop;       // the leg bones below the body bone
+  float legX, legZ;   // the legs' sideways and lengthways offsets from the body bone
+  float thigh, shin;  // upper and lower leg lengths
+  float foot;         // from the ankle to the ground
+  Vec3 neckTip;       // the head bone from the neck bone
 };
 
 class Builder {

@@ -50,12 +50,12 @@ LegAngles solveLeg(float z, float y, float thigh, float shin, bool front, float 
 }
 
 struct Gait {
-  float length;                // seconds a cycle
-  float duty;                  // the part of the cycle a foot is on the ground
-  float offsets[4];            // each leg's phase: FL, FR, BL, BR
-  float lift;                  // of the leg's span
-  float bob, pitch, roll;      // body motion: height (of the shoulder), degrees, degrees
-  float stride;                // ground covered in a cycle
+  float length;            // seconds a cycle
+  float duty;              // the part of the cycle a foot is on the ground
+  float offsets[4];        // each leg's phase: FL, FR, BL, BR
+  float lift;              // of the leg's span
+  float bob, pitch, roll;  // body motion: height (of the shoulder), degrees, degrees
+  float stride;            // ground covered in a cycle
 };
 
 // A gait of `duty` and leg `offsets` whose planted feet sweep about `sweep` of the leg's span, at
@@ -82,6 +82,19 @@ struct BodyPose {
   float rise, pitch, roll;
 };
 
+// The leg whose top is `legZ` along the body, as the body rises and pitches by `b`, reaching an
+// ankle at `ankle` (forward, up) in the model.
+LegAngles reach(const Frame& f, const BodyPose& b, float legZ, Vec2 ankle, bool front) {
+  // Pitching about the right axis (positive: nose down) turns (y, z) to
+  // (y cos - z sin, y sin + z cos).
+  const float pitch = b.pitch * kPi / 180, c = std::cos(pitch), s = std::sin(pitch);
+  const Vec2 top{f.legTop * s + legZ * c, f.shoulder + b.rise + f.legTop * c - legZ * s};  // (z, y)
+  // The reach from the top, turned back into the body's axes.
+  const Vec2 d = ankle - top;
+  const float y = d.y * c + d.x * s, z = -d.y * s + d.x * c;
+  return solveLeg(z, y, f.thigh, f.shin, front, b.pitch);
+}
+
 Motions gaitMotions(const Gait& g, const Proportions& p, const Frame& f, float neckSwing) {
   const float span = f.shoulder + f.legTop;
   auto body = [g, f](float ph) {
@@ -101,20 +114,10 @@ Motions gaitMotions(const Gait& g, const Proportions& p, const Frame& f, float n
     const bool front = i < 2;
     const float legZ = front ? f.legZ : -f.legZ;
     auto angles = [=](float ph) {
-      const BodyPose b = body(ph);
       float q = ph - g.offsets[i];
       q -= std::floor(q);
       const Vec2 foot = footAt(g, q, span);
-      // The leg's top in the model as the body pitches (positive: nose down) and rises.
-      const float pitch = b.pitch * kPi / 180;
-      const Vec2 top{legZ * std::cos(pitch) - f.legTop * std::sin(pitch),
-                     f.shoulder + b.rise + legZ * std::sin(pitch) + f.legTop * std::cos(pitch)};
-      const Vec2 ankle{legZ + foot.x, f.foot + foot.y};
-      // Into the body's axes: undo its pitch.
-      const Vec2 d = ankle - top;
-      const float z = d.x * std::cos(pitch) + d.y * std::sin(pitch);
-      const float y = -d.x * std::sin(pitch) + d.y * std::cos(pitch);
-      return solveLeg(z, y, f.thigh, f.shin, front, b.pitch);
+      return reach(f, body(ph), legZ, {legZ + foot.x, f.foot + foot.y}, front);
     };
     m["Leg" + leg] = [angles](float ph) { return Motion{Vec3(0), {angles(ph).hip, 0, 0}}; };
     m["Knee" + leg] = [angles](float ph) { return Motion{Vec3(0), {angles(ph).knee, 0, 0}}; };
@@ -133,16 +136,7 @@ void planted(Motions& m, const Frame& f, std::function<BodyPose(float)> body) {
     const std::string leg = kLegs[i];
     const bool front = i < 2;
     const float legZ = front ? f.legZ : -f.legZ;
-    auto angles = [=](float ph) {
-      const BodyPose b = body(ph);
-      const float pitch = b.pitch * kPi / 180;
-      const Vec2 top{legZ * std::cos(pitch) - f.legTop * std::sin(pitch),
-                     f.shoulder + b.rise + legZ * std::sin(pitch) + f.legTop * std::cos(pitch)};
-      const Vec2 d = Vec2(legZ, f.foot) - top;
-      const float z = d.x * std::cos(pitch) + d.y * std::sin(pitch);
-      const float y = -d.x * std::sin(pitch) + d.y * std::cos(pitch);
-      return solveLeg(z, y, f.thigh, f.shin, front, b.pitch);
-    };
+    auto angles = [=](float ph) { return reach(f, body(ph), legZ, {legZ, f.foot}, front); };
     m["Leg" + leg] = [angles](float ph) { return Motion{Vec3(0), {angles(ph).hip, 0, 0}}; };
     m["Knee" + leg] = [angles](float ph) { return Motion{Vec3(0), {angles(ph).knee, 0, 0}}; };
     m["Paw" + leg] = [angles](float ph) { return Motion{Vec3(0), {angles(ph).paw, 0, 0}}; };
@@ -163,12 +157,12 @@ void buildClips(Builder& b, const Proportions& p) {
               gallopLegs[4] = {0.55f, 0.45f, 0.1f, 0.0f};
 
   // A quick walker trots.
-  Gait walk = p.walkSpeed <= 2.6f ? makeGait(p.walkSpeed, span, 0.62f, walkLegs, 0.85f, 0.55f, 1.3f)
-                                  : makeGait(p.walkSpeed, span, 0.45f, trotLegs, 1.1f, 0.3f, 0.9f);
+  Gait walk = p.walkSpeed <= 2.6f ? makeGait(p.walkSpeed, span, 0.62f, walkLegs, 0.7f, 0.55f, 1.3f)
+                                  : makeGait(p.walkSpeed, span, 0.45f, trotLegs, 0.85f, 0.3f, 0.9f);
   walk.lift = p.walkSpeed <= 2.6f ? 0.14f : 0.2f, walk.bob = 0.012f, walk.pitch = 0.8f, walk.roll = 1.5f;
-  Gait trot = makeGait((p.walkSpeed + p.runSpeed) * 0.5f, span, 0.45f, trotLegs, 1.1f, 0.3f, 0.9f);
+  Gait trot = makeGait((p.walkSpeed + p.runSpeed) * 0.5f, span, 0.45f, trotLegs, 0.85f, 0.3f, 0.9f);
   trot.lift = 0.22f, trot.bob = 0.02f, trot.pitch = 1.2f, trot.roll = 1;
-  Gait run = makeGait(p.runSpeed, span, 0.3f, gallopLegs, 1.25f, 0.3f, 0.65f);
+  Gait run = makeGait(p.runSpeed, span, 0.3f, gallopLegs, 0.9f, 0.25f, 0.65f);
   run.lift = 0.3f, run.bob = 0.035f, run.pitch = 5, run.roll = 0;
   Gait back = walk;
   back.stride = -walk.stride * 0.6f;  // backing off is slower than walking on

@@ -19,7 +19,7 @@ void skeleton(Builder& b, const Proportions& p, const Frame& f) {
   b.bone("Head", "Neck", f.neckTip);
   b.bone("Jaw", "Head", {0, -p.headSize * 0.2f, p.headSize * 0.12f});
   b.bone("Tail", "Body", {0, p.bodyHeight * 0.28f, -p.bodyLength * 0.5f});
-  b.bone("TailTip", "Tail", {0, -p.tailLength * 0.55f, -p.tailLength * 0.55f});
+  b.bone("TailTip", "Tail", {0, -p.tailLength * 0.45f, -p.tailLength * 0.5f});
   for (int i = 0; i < 4; ++i) {
     const std::string leg = kLegs[i];
     const float x = (i % 2 == 0 ? -1.0f : 1.0f) * f.legX, z = i < 2 ? f.legZ : -f.legZ;
@@ -58,8 +58,8 @@ void head(Builder& b, const Proportions& p) {
   b.ellipsoid(coat, "Head", head + Vec3(0, -0.1f * s, 0.12f * s), {0.44f * s, 0.3f * s, 0.34f * s}, 0.06f);
   const Vec3 muzzleTip = head + Vec3(0, -0.12f * s, 0.38f * s + p.snout);
   b.capsule(coat, "Head", head + Vec3(0, -0.04f * s, 0.25f * s), muzzleTip, 0.3f * s, 0.2f * s, 0.05f);
-  b.capsule(coat, "Jaw", jaw + Vec3(0, -0.02f * s, 0), jaw + Vec3(0, -0.06f * s, 0.26f * s + p.snout * 0.9f),
-            0.22f * s, 0.13f * s, 0.03f);
+  b.capsule(coat, "Jaw", jaw + Vec3(0, -0.02f * s, 0), jaw + Vec3(0, -0.06f * s, 0.26f * s + p.snout * 0.9f), 0.22f * s,
+            0.13f * s, 0.03f);
   // Nose, eyes with a glint, ears.
   b.part("Head", MeshShape::Sphere, muzzleTip - head + Vec3(0, 0.08f * s, 0.14f * s), {0.2f * s, 0.13f * s, 0.14f * s},
          accent);
@@ -69,8 +69,8 @@ void head(Builder& b, const Proportions& p) {
     b.part("Head", MeshShape::Sphere, eye + Vec3(side * 0.01f * s, 0.03f * s, 0.045f * s), Vec3(0.035f * s),
            kEyeShine.name);
     if (p.crown == Crown::LongEars) {
-      b.part("Head", MeshShape::Sphere, {side * 0.2f * s, 0.85f * s, -0.15f * s}, {0.2f * s, 1.1f * s, 0.08f * s},
-             coat, {-15, 0, -side * 8});
+      b.part("Head", MeshShape::Sphere, {side * 0.2f * s, 0.85f * s, -0.15f * s}, {0.2f * s, 1.1f * s, 0.08f * s}, coat,
+             {-15, 0, -side * 8});
       b.part("Head", MeshShape::Sphere, {side * 0.22f * s, 1.3f * s, -0.22f * s}, {0.14f * s, 0.22f * s, 0.09f * s},
              accent, {-15, 0, -side * 8});
       continue;
@@ -110,7 +110,9 @@ void legs(Builder& b, const Proportions& p, const Frame& f) {
 void tail(Builder& b, const Proportions& p) {
   const std::string coat = p.coat.name;
   const Vec3 root = b.at("Tail"), tip = b.at("TailTip");
-  const Vec3 end = tip + (tip - root) * 0.8f;
+  // The tip curls back up a little.
+  const Vec3 end = tip + Vec3(0, p.tailLength * 0.05f, -p.tailLength * 0.4f);
+  (void)root;
   b.capsule(coat, "Tail", root + Vec3(0, 0, 0.05f), tip, p.tailRadius * 1.5f, p.tailRadius, 0.05f);
   b.capsule(coat, "TailTip", tip, end, p.tailRadius, p.tailRadius * 0.7f, 0.02f);
   if (p.crown == Crown::Mane)  // a dark tuft
@@ -125,7 +127,7 @@ void crown(Builder& b, const Proportions& p) {
     case Crown::Mane: {
       // A shaggy ruff framing the face and running down the neck to the chest, leaving the face clear.
       const float rough = s * 0.16f;
-      b.ellipsoid(extra, "Head", head + Vec3(0, 0.12f * s, -0.2f * s), {0.78f * s, 0.8f * s, 0.42f * s}, 0.12f,
+      b.ellipsoid(extra, "Head", head + Vec3(0, 0.1f * s, -0.3f * s), {0.7f * s, 0.74f * s, 0.34f * s}, 0.12f,
                   {-15, 0, 0}, rough);
       b.ellipsoid(extra, "Neck", (head + neck) * 0.5f + Vec3(0, 0.02f, -0.1f * s), {0.7f * s, 0.78f * s, 0.5f * s},
                   0.14f, {30, 0, 0}, rough);
@@ -146,8 +148,8 @@ void crown(Builder& b, const Proportions& p) {
         const Vec3 top = mid + Vec3(side * 0.2f * s, 0.6f * s, 0.15f * s);
         b.capsule(accent, "Head", base, mid, 0.05f * s + 0.01f, 0.04f * s + 0.01f, 0.02f);
         b.capsule(accent, "Head", mid, top, 0.04f * s + 0.01f, 0.02f * s + 0.008f, 0.02f);
-        b.capsule(accent, "Head", mid, mid + Vec3(side * 0.05f * s, 0.35f * s, 0.35f * s), 0.03f * s + 0.008f,
-                  0.008f, 0.015f);
+        b.capsule(accent, "Head", mid, mid + Vec3(side * 0.05f * s, 0.35f * s, 0.35f * s), 0.03f * s + 0.008f, 0.008f,
+                  0.015f);
         b.capsule(accent, "Head", (base + mid) * 0.5f, (base + mid) * 0.5f + Vec3(0, 0.3f * s, 0.35f * s),
                   0.03f * s + 0.008f, 0.008f, 0.015f);
       }

@@ -189,9 +189,9 @@ Textures::Set makeGameTextures() {
                  countershaded(stripedFur(32, {0.95f, 0.95f, 0.93f, 1}, {0.06f, 0.06f, 0.06f, 1}, 7), 0.9f, 1.05f));
   t.emplace_back("HyenaCoat",
                  countershaded(spottedFur(33, {0.72f, 0.6f, 0.42f, 1}, {0.28f, 0.2f, 0.13f, 1}, 8, 0.22f, false)));
-  t.emplace_back("DeerCoat",
-                 countershaded(spottedFur(34, {0.62f, 0.4f, 0.22f, 1}, {0.9f, 0.85f, 0.75f, 1}, 10, 0.12f, false),
-                               0.8f, 1.35f));
+  t.emplace_back(
+      "DeerCoat",
+      countershaded(spottedFur(34, {0.62f, 0.4f, 0.22f, 1}, {0.9f, 0.85f, 0.75f, 1}, 10, 0.12f, false), 0.8f, 1.35f));
 
   t.emplace_back("JungleGround",
                  ground(41, {0.36f, 0.55f, 0.2f, 1}, {0.2f, 0.36f, 0.12f, 1}, {0.45f, 0.35f, 0.22f, 1}));
