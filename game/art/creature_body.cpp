@@ -14,8 +14,8 @@ Frame::Frame(const Proportions& p) {
   const float span = shoulder + legTop;  // from a leg bone to the ground
   // The joints reach a little further than the stance needs, so a standing leg is bent a little
   // and a striding one can reach forward and back (at rest, unposed, the legs hang straight).
-  thigh = span * 0.54f;
-  shin = span * 0.48f;
+  thigh = span * 0.5f;
+  shin = span * 0.47f;
   foot = span * 0.1f;
   neckTip = {0, p.neckLength * p.neckRise, p.neckLength * (1 - p.neckRise * 0.5f)};
 }

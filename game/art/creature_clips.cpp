@@ -32,7 +32,7 @@ float degrees(float radians) { return radians * 180 / kPi; }
 const char* const kLegs[4] = {"FL", "FR", "BL", "BR"};
 
 // A leg's three joint pitches (degrees) reaching an ankle at (z, y) from the leg's top, in the
-// body's axes. The fore legs' elbows point back, the hind legs' knees forward.
+// body's axes. The fore legs' wrists bend forward, the hind legs' hocks back.
 struct LegAngles {
   float hip, knee, paw;
 };
@@ -44,7 +44,7 @@ LegAngles solveLeg(float z, float y, float thigh, float shin, bool front, float 
   const float toward = std::atan2(-z, -y);
   const float atHip = std::acos(std::clamp((thigh * thigh + d * d - shin * shin) / (2 * thigh * d), -1.0f, 1.0f));
   const float atKnee = std::acos(std::clamp((thigh * thigh + shin * shin - d * d) / (2 * thigh * shin), -1.0f, 1.0f));
-  const float bend = front ? 1.0f : -1.0f;
+  const float bend = front ? -1.0f : 1.0f;
   const float hip = toward + bend * atHip, knee = -bend * (kPi - atKnee);
   return {degrees(hip), degrees(knee), -degrees(hip + knee) - bodyPitch};
 }
@@ -131,7 +131,7 @@ Motions gaitMotions(const Gait& g, const Proportions& p, const Frame& f, float n
 }
 
 // Legs standing under the body as it moves by `body`: every foot stays where it stands at rest.
-void planted(Motions& m, const Frame& f, std::function<BodyPose(float)> body) {
+void planted(Motions& m, const Frame& f, const std::function<BodyPose(float)>& body) {
   for (int i = 0; i < 4; ++i) {
     const std::string leg = kLegs[i];
     const bool front = i < 2;
@@ -157,12 +157,12 @@ void buildClips(Builder& b, const Proportions& p) {
               gallopLegs[4] = {0.55f, 0.45f, 0.1f, 0.0f};
 
   // A quick walker trots.
-  Gait walk = p.walkSpeed <= 2.6f ? makeGait(p.walkSpeed, span, 0.62f, walkLegs, 0.7f, 0.55f, 1.3f)
-                                  : makeGait(p.walkSpeed, span, 0.45f, trotLegs, 0.85f, 0.3f, 0.9f);
+  Gait walk = p.walkSpeed <= 2.6f ? makeGait(p.walkSpeed, span, 0.62f, walkLegs, 0.6f, 0.55f, 1.3f)
+                                  : makeGait(p.walkSpeed, span, 0.45f, trotLegs, 0.65f, 0.3f, 0.9f);
   walk.lift = p.walkSpeed <= 2.6f ? 0.14f : 0.2f, walk.bob = 0.012f, walk.pitch = 0.8f, walk.roll = 1.5f;
-  Gait trot = makeGait((p.walkSpeed + p.runSpeed) * 0.5f, span, 0.45f, trotLegs, 0.85f, 0.3f, 0.9f);
+  Gait trot = makeGait((p.walkSpeed + p.runSpeed) * 0.5f, span, 0.45f, trotLegs, 0.65f, 0.3f, 0.9f);
   trot.lift = 0.22f, trot.bob = 0.02f, trot.pitch = 1.2f, trot.roll = 1;
-  Gait run = makeGait(p.runSpeed, span, 0.3f, gallopLegs, 0.9f, 0.25f, 0.65f);
+  Gait run = makeGait(p.runSpeed, span, 0.3f, gallopLegs, 0.7f, 0.25f, 0.65f);
   run.lift = 0.3f, run.bob = 0.035f, run.pitch = 5, run.roll = 0;
   Gait back = walk;
   back.stride = -walk.stride * 0.6f;  // backing off is slower than walking on

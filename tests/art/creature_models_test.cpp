@@ -185,7 +185,7 @@ TEST_F(Models, PlantedFeetDoNotSlideAtTheSpeedsTheGameMovesAt) {
       last = foot;
     }
     // The foot is down and still for its share of the cycle (a gallop's is the shortest).
-    EXPECT_GT(float(still) / steps, 0.25f) << c.model << " " << c.clip;
+    EXPECT_GT(float(still) / steps, 0.2f) << c.model << " " << c.clip;
     EXPECT_GT(highest - lowest, 0.03f) << c.model << " " << c.clip;  // and it lifts to step
   }
 }

@@ -83,8 +83,8 @@ TEST(ImplicitSurface, WeightsFollowTheNearestBonesAndSkinningBendsOnlyTheirPart)
   ASSERT_EQ(m.skin.size(), m.mesh.vertices.size());
   SkinnedMesh skinned{m.mesh, m.skin, {Mat4(1), glm::translate(Mat4(1), Vec3(-1, 0, 0))}};
   // Bend the lower bone 90 degrees about Y at the elbow.
-  const std::vector<Mat4> bones = {Mat4(1), glm::translate(Mat4(1), Vec3(1, 0, 0)) *
-                                                glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 1, 0))};
+  const std::vector<Mat4> bones = {
+      Mat4(1), glm::translate(Mat4(1), Vec3(1, 0, 0)) * glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 1, 0))};
   MeshData posed;
   skinMesh(skinned, bones, posed);
   ASSERT_EQ(posed.indices, m.mesh.indices);
