@@ -10,15 +10,19 @@
 namespace {
 
 void buildSkins(benchmark::State& state, const mh::art::Proportions& p) {
-  size_t triangles = 0;
+  size_t triangles = 0, far = 0;
   for (auto _ : state) {
     mh::art::Builder b(p);
     mh::art::buildBody(b, p);
     b.finishSkins(7000);
-    triangles = 0;
-    for (const mh::ModelSkin& s : b.look().skins->get()) triangles += s.mesh->rest.indices.size() / 3;
+    triangles = far = 0;
+    for (const mh::ModelSkin& s : b.look().skins->get()) {
+      triangles += s.mesh->rest.indices.size() / 3;
+      far += s.far ? s.far->rest.indices.size() / 3 : 0;
+    }
   }
   state.counters["triangles"] = double(triangles);
+  state.counters["far"] = double(far);
 }
 
 void poseLion(benchmark::State& state) {

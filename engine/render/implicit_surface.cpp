@@ -138,6 +138,13 @@ SkinWeights ImplicitSurface::weigh(Vec3 p) const {
 
 SurfaceMesh ImplicitSurface::polygonise(const SurfaceOptions& options) const {
   float cell = options.cell;
+  if (options.maxTriangles > 0) {
+    // A cheap coarse pass first (an eighth of the samples): triangles grow with the square of the
+    // grid's fineness, so it tells how fine the budget allows.
+    const SurfaceMesh probe = build(cell * 2, options);
+    const float fits = std::sqrt(float(probe.mesh.indices.size() / 3) / float(options.maxTriangles));
+    cell = std::max(cell, cell * 2 * fits * 1.03f);
+  }
   for (int attempt = 0;; ++attempt) {
     SurfaceMesh m = build(cell, options);
     if (options.maxTriangles == 0 || m.mesh.indices.size() / 3 <= options.maxTriangles || attempt == 12) return m;

@@ -35,6 +35,7 @@ struct MaterialDefault {
 struct ModelSkin {
   std::shared_ptr<const SkinnedMesh> mesh;
   std::string material;
+  std::shared_ptr<const SkinnedMesh> far;  // a coarser mesh for far away, or null
 };
 
 // Skins are costly to make (milliseconds each), so a look makes them when first drawn and keeps
@@ -61,6 +62,7 @@ struct ModelLook {
   // A bone that carries worn things (hats), or empty.
   std::string mount;
   float boundingRadius = 1;  // around the model's origin, for culling
+  float farDistance = 16;    // from the camera, beyond which skins draw their far meshes
 };
 
 class ModelLooks {

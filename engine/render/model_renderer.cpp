@@ -63,7 +63,7 @@ const std::vector<Mat4>& ModelRenderer::boneMatrices() {
   return bones_;
 }
 
-const std::vector<std::shared_ptr<MeshData>>& ModelRenderer::posedSkins() {
+const std::vector<std::shared_ptr<MeshData>>& ModelRenderer::posedSkins(bool far) {
   const ModelLook* l = look();
   if (!l || !l->skins) {
     posed_.clear();
@@ -75,7 +75,7 @@ const std::vector<std::shared_ptr<MeshData>>& ModelRenderer::posedSkins() {
   for (size_t i = 0; i < skins.size(); ++i) {
     // A fresh buffer when the renderer may still hold last frame's.
     if (!posed_[i] || posed_[i].use_count() > 1) posed_[i] = std::make_shared<MeshData>();
-    skinMesh(*skins[i].mesh, bones, *posed_[i]);
+    skinMesh(far && skins[i].far ? *skins[i].far : *skins[i].mesh, bones, *posed_[i]);
   }
   return posed_;
 }

@@ -27,8 +27,9 @@ class ModelRenderer : public Component {
   const Pose* pose();
   // Each bone's transform relative to the object, by bone index (empty for an unknown model).
   const std::vector<Mat4>& boneMatrices();
-  // The look's skins bent to the current pose, in the object's space, by skin index.
-  const std::vector<std::shared_ptr<MeshData>>& posedSkins();
+  // The look's skins bent to the current pose, in the object's space, by skin index; `far`: their
+  // coarse meshes where they have them.
+  const std::vector<std::shared_ptr<MeshData>>& posedSkins(bool far = false);
 
   void onCreated() override;
 

@@ -69,9 +69,10 @@ Renderer::~Renderer() {
 const GlMesh& Renderer::meshFor(const DrawItem& item) {
   if (item.mesh) {
     SkinMesh& m = skins_[item.mesh.get()];
-    if (!m.mesh)
+    if (!m.mesh || m.shape != item.meshShape) {
       m.mesh = std::make_unique<GlMesh>(*item.mesh);
-    else if (m.frame != frame_)
+      m.shape = item.meshShape;
+    } else if (m.frame != frame_)
       m.mesh->update(*item.mesh);
     m.frame = frame_;
     return *m.mesh;

@@ -61,6 +61,7 @@ class Renderer {
   // Posed skins, uploaded once in the frame that first draws them and dropped when not drawn.
   struct SkinMesh {
     std::unique_ptr<GlMesh> mesh;
+    const void* shape;
     uint64_t frame;
   };
   std::map<const MeshData*, SkinMesh> skins_;

@@ -150,12 +150,14 @@ SceneSnapshot snapshotScene(World& world, float aspect) {
         const std::vector<Mat4>& bones = model->boneMatrices();
         if (look->skins) {
           const std::vector<ModelSkin>& skins = look->skins->get();
-          const auto& posed = model->posedSkins();
+          const bool far = s.hasCamera && glm::distance(s.view.position, Vec3(base[3])) > look->farDistance;
+          const auto& posed = model->posedSkins(far);
           for (size_t i = 0; i < skins.size(); ++i) {
             addItem(s.items, MeshShape::Box, base, lookOf(materials, skins[i].material, Color{}), model->castShadows,
                     &object);
             DrawItem& d = s.items.back();
             d.mesh = posed[i];
+            d.meshShape = far && skins[i].far ? skins[i].far.get() : skins[i].mesh.get();
             d.radius = look->boundingRadius * maxAxisScale(base);
           }
         }

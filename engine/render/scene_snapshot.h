@@ -23,6 +23,7 @@ struct DrawItem {
   MeshShape shape = MeshShape::Box;
   const Terrain* terrain = nullptr;      // set: the terrain's height field instead of `shape`
   std::shared_ptr<const MeshData> mesh;  // set: this mesh (a posed skin) instead of `shape`
+  const void* meshShape = nullptr;       // what `mesh` is a pose of: its triangles change with it
   Mat4 world{1};
   Color color;          // material colour times tint
   std::string texture;  // the material's main texture, or empty

@@ -131,7 +131,7 @@ std::vector<ModelSkin> splitSkin(const SurfaceMesh& s, const std::string& materi
   for (size_t i = 0; i < meshes.size(); ++i) {
     if (meshes[i].rest.indices.empty()) continue;
     meshes[i].inverseBind = inverseBind;
-    out.push_back({std::make_shared<const SkinnedMesh>(std::move(meshes[i])), names[i]});
+    out.push_back({std::make_shared<const SkinnedMesh>(std::move(meshes[i])), names[i], nullptr});
   }
   return out;
 }
@@ -157,7 +157,15 @@ void Builder::finishSkins(size_t triangleBudget) {
       std::vector<std::pair<std::string, std::function<bool(Vec3)>>> mine;
       for (const Region& r : regions)
         if (r.from == material) mine.emplace_back(r.to, r.where);
-      for (ModelSkin& s : splitSkin(surface.polygonise(o), material, mine, inverseBind)) out.push_back(std::move(s));
+      std::vector<ModelSkin> near = splitSkin(surface.polygonise(o), material, mine, inverseBind);
+      // Far away a fifth of the triangles reads the same.
+      o.maxTriangles /= 5;
+      std::vector<ModelSkin> far = splitSkin(surface.polygonise(o), material, mine, inverseBind);
+      for (ModelSkin& s : near) {
+        for (ModelSkin& f : far)
+          if (f.material == s.material) s.far = f.mesh;
+        out.push_back(std::move(s));
+      }
     }
     return out;
   });

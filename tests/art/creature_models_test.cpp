@@ -230,6 +230,28 @@ TEST_F(Models, TheDemoHatsAreTheShopHats) {
   }
 }
 
+// Far from the camera a creature draws its coarse skins, near it the fine ones.
+TEST_F(Models, FarCreaturesDrawTheirCoarseSkins) {
+  World world;
+  {
+    World::Build build(world);
+    world.create("Deer").add<ModelRenderer>().model = "Deer";
+    SceneObject& camera = world.create("Main Camera");
+    camera.tag = "MainCamera";
+    camera.add<Camera>();
+  }
+  auto triangles = [&](float away) {
+    world.find("Main Camera")->transform().setPosition({0, 1, -away});
+    size_t n = 0;
+    for (const DrawItem& d : snapshotScene(world, 1).items) n += d.mesh ? d.mesh->indices.size() / 3 : 0;
+    return n;
+  };
+  const size_t near = triangles(4), far = triangles(60);
+  EXPECT_GT(far, 300u);
+  EXPECT_LT(far * 3, near);
+  EXPECT_EQ(triangles(4), near);  // and back again
+}
+
 TEST_F(Models, AnUnknownModelDrawsNothingAndSaysSo) {
   World world;
   LogCapture log;
