@@ -57,7 +57,11 @@ void head(Builder& b, const Proportions& p) {
   b.ellipsoid(coat, "Head", head + Vec3(0, 0.05f * s, -0.02f * s), {0.42f * s, 0.4f * s, 0.46f * s}, 0.06f);
   b.ellipsoid(coat, "Head", head + Vec3(0, -0.1f * s, 0.12f * s), {0.44f * s, 0.3f * s, 0.34f * s}, 0.06f);
   const Vec3 muzzleTip = head + Vec3(0, -0.12f * s, 0.38f * s + p.snout);
-  b.capsule(coat, "Head", head + Vec3(0, -0.04f * s, 0.25f * s), muzzleTip, 0.3f * s, 0.2f * s, 0.05f);
+  if (p.crown == Crown::Mane)  // broad and blunt, with full whisker pads
+    b.ellipsoid(coat, "Head", head + Vec3(0, -0.12f * s, 0.3f * s + p.snout * 0.6f),
+                {0.3f * s, 0.22f * s, 0.26f * s + p.snout * 0.4f}, 0.06f);
+  else
+    b.capsule(coat, "Head", head + Vec3(0, -0.04f * s, 0.25f * s), muzzleTip, 0.3f * s, 0.2f * s, 0.05f);
   b.capsule(coat, "Jaw", jaw + Vec3(0, -0.02f * s, 0), jaw + Vec3(0, -0.06f * s, 0.26f * s + p.snout * 0.9f), 0.22f * s,
             0.13f * s, 0.03f);
   // Nose, eyes with a glint, ears.
@@ -76,7 +80,9 @@ void head(Builder& b, const Proportions& p) {
       continue;
     }
     const bool round = p.crown == Crown::Mane || p.paws;
-    b.part("Head", round ? MeshShape::Sphere : MeshShape::Cone, {side * 0.3f * s, 0.4f * s, -0.08f * s},
+    // A lion's ears stand at the front of its mane.
+    const float earZ = p.crown == Crown::Mane ? 0.16f * s : -0.08f * s;
+    b.part("Head", round ? MeshShape::Sphere : MeshShape::Cone, {side * 0.3f * s, 0.4f * s, earZ},
            {p.earSize, p.earSize * (round ? 1.0f : 1.7f), p.earSize * 0.35f}, coat, {10, 0, -side * 25});
   }
 }
@@ -126,8 +132,11 @@ void crown(Builder& b, const Proportions& p) {
   switch (p.crown) {
     case Crown::Mane: {
       // A shaggy ruff framing the face and running down the neck to the chest, leaving the face clear.
-      const float rough = s * 0.16f;
-      b.ellipsoid(extra, "Head", head + Vec3(0, 0.1f * s, -0.3f * s), {0.7f * s, 0.74f * s, 0.34f * s}, 0.12f,
+      const float rough = s * 0.22f;
+      // A ring round the face, open in front, then the ruff behind it.
+      b.ellipsoid(extra, "Head", head + Vec3(0, 0.06f * s, -0.12f * s), {0.74f * s, 0.78f * s, 0.2f * s}, 0.1f,
+                  {-10, 0, 0}, rough);
+      b.ellipsoid(extra, "Head", head + Vec3(0, 0.1f * s, -0.42f * s), {0.66f * s, 0.7f * s, 0.36f * s}, 0.12f,
                   {-15, 0, 0}, rough);
       b.ellipsoid(extra, "Neck", (head + neck) * 0.5f + Vec3(0, 0.02f, -0.1f * s), {0.7f * s, 0.78f * s, 0.5f * s},
                   0.14f, {30, 0, 0}, rough);
