@@ -166,18 +166,18 @@ void crown(Builder& b, const Proportions& p) {
     case Crown::Horns:
       // Heavy bosses sweeping out, down and up to points.
       for (float side : {-1.0f, 1.0f}) {
-        const Vec3 base = head + Vec3(side * 0.28f * s, 0.32f * s, -0.05f * s);
-        const Vec3 out = base + Vec3(side * 0.45f * s, -0.08f * s, -0.05f * s);
-        const Vec3 tip = out + Vec3(side * 0.25f * s, 0.35f * s, 0.05f * s);
-        b.capsule(accent, "Head", base - Vec3(side * 0.2f * s, 0, 0), out, 0.16f * s, 0.11f * s, 0.04f);
-        b.capsule(accent, "Head", out, tip, 0.11f * s, 0.015f, 0.03f);
+        const Vec3 base = head + Vec3(side * 0.22f * s, 0.36f * s, -0.05f * s);
+        const Vec3 out = base + Vec3(side * 0.6f * s, -0.18f * s, -0.05f * s);
+        const Vec3 tip = out + Vec3(side * 0.3f * s, 0.5f * s, 0.08f * s);
+        b.capsule(accent, "Head", base - Vec3(side * 0.2f * s, 0, 0), out, 0.18f * s, 0.12f * s, 0.04f);
+        b.capsule(accent, "Head", out, tip, 0.12f * s, 0.02f, 0.03f);
       }
       break;
     case Crown::Tusks:
-      for (float side : {-1.0f, 1.0f}) {
-        const Vec3 base = b.at("Jaw") + Vec3(side * 0.16f * s, 0, 0.2f * s + p.snout * 0.6f);
-        b.capsule(accent, "Jaw", base, base + Vec3(side * 0.06f * s, 0.28f * s, 0.08f * s), 0.05f * s, 0.012f, 0.02f);
-      }
+      // Too slim for the surface's grid: rigid cones curving up out of the jaw.
+      for (float side : {-1.0f, 1.0f})
+        b.part("Jaw", MeshShape::Cone, {side * 0.2f * s, 0.1f * s, 0.22f * s + p.snout * 0.7f},
+               {0.09f * s, 0.42f * s, 0.09f * s}, accent, {-25, 0, side * 25});
       break;
     case Crown::LongEars:
     case Crown::None: break;
