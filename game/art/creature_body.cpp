@@ -157,10 +157,11 @@ void Builder::finishSkins(size_t triangleBudget) {
       std::vector<std::pair<std::string, std::function<bool(Vec3)>>> mine;
       for (const Region& r : regions)
         if (r.from == material) mine.emplace_back(r.to, r.where);
-      std::vector<ModelSkin> near = splitSkin(surface.polygonise(o), material, mine, inverseBind);
+      const std::string drawn = material.substr(0, material.find('/'));
+      std::vector<ModelSkin> near = splitSkin(surface.polygonise(o), drawn, mine, inverseBind);
       // Far away a fifth of the triangles reads the same.
       o.maxTriangles /= 5;
-      std::vector<ModelSkin> far = splitSkin(surface.polygonise(o), material, mine, inverseBind);
+      std::vector<ModelSkin> far = splitSkin(surface.polygonise(o), drawn, mine, inverseBind);
       for (ModelSkin& s : near) {
         for (ModelSkin& f : far)
           if (f.material == s.material) s.far = f.mesh;

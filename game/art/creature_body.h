@@ -61,7 +61,8 @@ class Builder {
             Vec3 euler = Vec3(0));
   void material(MaterialDefault m);
 
-  // The smooth surface drawn with `material`; primitives are given in model space at rest.
+  // The smooth surface drawn with `material`; primitives are given in model space at rest. A
+  // "Material/part" name is a surface of its own in that material, meshed apart (a jaw that opens).
   ImplicitSurface& surface(const std::string& material) { return surfaces_[material]; }
   void capsule(const std::string& material, const std::string& bone, Vec3 a, Vec3 b, float ra, float rb,
                float blend = 0.06f, float roughness = 0);

@@ -11,6 +11,7 @@ const char* const kLegs[4] = {"FL", "FR", "BL", "BR"};
 
 const MaterialDefault kEye{"Eye", {0.05f, 0.04f, 0.04f, 1}, ""};
 const MaterialDefault kEyeShine{"EyeShine", {0.9f, 0.85f, 0.7f, 1}, ""};
+const MaterialDefault kMouth{"Mouth", {0.35f, 0.08f, 0.08f, 1}, ""};
 
 void skeleton(Builder& b, const Proportions& p, const Frame& f) {
   b.bone("Root", "", Vec3(0));
@@ -62,8 +63,11 @@ void head(Builder& b, const Proportions& p) {
                 {0.3f * s, 0.22f * s, 0.26f * s + p.snout * 0.4f}, 0.06f);
   else
     b.capsule(coat, "Head", head + Vec3(0, -0.04f * s, 0.25f * s), muzzleTip, 0.3f * s, 0.2f * s, 0.05f);
-  b.capsule(coat, "Jaw", jaw + Vec3(0, -0.02f * s, 0), jaw + Vec3(0, -0.06f * s, 0.26f * s + p.snout * 0.9f), 0.22f * s,
-            0.13f * s, 0.03f);
+  // The lower jaw is a surface of its own, so a bite parts it from the muzzle to show the mouth.
+  b.capsule(coat + "/jaw", "Jaw", jaw + Vec3(0, -0.02f * s, 0), jaw + Vec3(0, -0.06f * s, 0.26f * s + p.snout * 0.9f),
+            0.2f * s, 0.12f * s, 0.03f);
+  b.part("Head", MeshShape::Sphere, jaw - head + Vec3(0, 0.02f * s, 0.2f * s + p.snout * 0.5f),
+         {0.34f * s, 0.2f * s, 0.36f * s + p.snout * 0.6f}, kMouth.name);
   // Nose, eyes with a glint, ears.
   b.part("Head", MeshShape::Sphere, muzzleTip - head + Vec3(0, 0.08f * s, 0.14f * s), {0.2f * s, 0.13f * s, 0.14f * s},
          accent);
@@ -208,6 +212,7 @@ void buildBody(Builder& b, const Proportions& p) {
   b.material(p.accent);
   b.material(kEye);
   b.material(kEyeShine);
+  b.material(kMouth);
   if (!p.extra.name.empty()) b.material(p.extra);
   skeleton(b, p, f);
   torso(b, p, f);
