@@ -14,6 +14,7 @@
 #include "engine/render/register.h"
 #include "engine/render/scene_snapshot.h"
 #include "engine/scenefile/scene_files.h"
+#include "game/art/creature_body.h"
 #include "game/art/creature_models.h"
 #include "game/art/register.h"
 #include "tests/support/test_support.h"
@@ -250,6 +251,35 @@ TEST_F(Models, FarCreaturesDrawTheirCoarseSkins) {
   EXPECT_GT(far, 300u);
   EXPECT_LT(far * 3, near);
   EXPECT_EQ(triangles(4), near);  // and back again
+}
+
+// Each animal's collider is sized to its body, so it stops against the lion instead of inside it.
+TEST_F(Models, TheAnimalsCollidersMatchTheirBodies) {
+  int checked = 0;
+  for (const Proportions& p : allProportions()) {
+    std::string lower = p.name;
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    const auto file = test::contentDir() / ("templates/animals/" + lower + ".json");
+    if (!std::filesystem::exists(file)) continue;  // the lion and the wolf are not hunted
+    Json animal;
+    std::string error;
+    ASSERT_TRUE(readJsonFile(file, p.name, animal, error)) << error;
+    const Json* mover = nullptr;
+    for (const Json& c : animal["components"])
+      if (c["type"] == "CharacterMover") mover = &c["fields"];
+    ASSERT_NE(mover, nullptr) << p.name;
+    const Frame f(p);
+    const float headTop = f.shoulder + p.bodyHeight * 0.2f + f.neckTip.y + p.headSize * 0.5f;
+    const float radius = (*mover)["radius"].get<float>(), height = (*mover)["height"].get<float>();
+    EXPECT_GE(radius, p.bodyLength * 0.35f) << p.name;
+    EXPECT_LE(radius, p.bodyLength * 0.5f) << p.name;
+    EXPECT_GE(radius, p.bodyWidth * 0.5f) << p.name;
+    EXPECT_GT(height, headTop * 0.8f) << p.name;
+    EXPECT_LT(height, headTop * 1.3f) << p.name;
+    EXPECT_NEAR((*mover)["center"][1].get<float>(), height / 2, 1e-3) << p.name;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 11);
 }
 
 TEST_F(Models, AnUnknownModelDrawsNothingAndSaysSo) {
