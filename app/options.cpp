@@ -54,8 +54,9 @@ std::string usage() {
          "  --record FILE       record every frame's input to FILE\n"
          "  --replay FILE       play a recorded run back headless and print its digest\n"
          "  --screenshot PATH   render --frames N frames and write the last one as a PNG\n"
-         "  --bench-frames N    render N frames at the fixed --dt and print the median frame time\n"
-         "  --window WxH        size of the window in pixels (default 1280x720; 720x1280 is a portrait phone)\n"
+         "  --bench-frames N    render N frames at the fixed --dt and print their median and p95 times\n"
+         "  --window WxH        size of the window in pixels (default: as the player left it, first 1280x720;\n"
+         "                      720x1280 is a portrait phone)\n"
          "\n"
          "Commands:\n"
          "  prefs               list, read, write or delete entries of the preferences store\n"
@@ -133,7 +134,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
          o.screenshot = v;
          return !v.empty();
        }},
-      {"--window", [&](const std::string& v) { return parseWindowSize(v, o.windowWidth, o.windowHeight); }},
+      {"--window",
+       [&](const std::string& v) {
+         o.windowGiven = true;
+         return parseWindowSize(v, o.windowWidth, o.windowHeight);
+       }},
       {"--bench-frames", [&](const std::string& v) { return parseNumber(v, o.benchFrames) && o.benchFrames > 0; }},
   };
   std::map<std::string, bool*> flags = {{"--help", &o.help},         {"-h", &o.help},       {"--version", &o.version},

@@ -25,9 +25,10 @@ struct Options {
   std::string screenshot;   // --screenshot PATH
   int windowWidth = 1280;   // --window WxH
   int windowHeight = 720;
-  int64_t benchFrames = 0;  // --bench-frames N: time N windowed frames and print the median
-  bool quiet = false;       // --quiet: no log lines on stderr
-  bool dev = false;         // --dev: developer options on (debug panels)
+  bool windowGiven = false;  // --window was given: it wins over the size the player left
+  int64_t benchFrames = 0;   // --bench-frames N: time N windowed frames and print the median
+  bool quiet = false;        // --quiet: no log lines on stderr
+  bool dev = false;          // --dev: developer options on (debug panels)
   // A tool command ("prefs", "validate") and its own arguments, when the first argument names one.
   std::string command;
   std::vector<std::string> commandArgs;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,17 +15,22 @@
 #include <vector>
 
 #include "app/start_scene.h"
+#include "app/window_settings.h"
 #include "app/world_setup.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
+#include "engine/input/pad_mappings.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/platform.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/dev_overlay.h"
 #include "engine/render/gl_target.h"
 #include "engine/render/png.h"
+#include "engine/render/portrait_studio.h"
+#include "engine/render/render_scale.h"
 #include "engine/render/renderer.h"
 #include "engine/render/textures.h"
 #include "engine/render/ui_painter.h"
@@ -48,7 +54,8 @@ struct Window {
   }
 };
 
-bool openWindow(Window& w, bool vsync, int width, int height) {
+// The window opens hidden: it is shown once it has the size and place the player left it at.
+bool openWindow(Window& w, int width, int height) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::cerr << "maneholt: cannot start SDL: " << SDL_GetError() << "\n";
     return false;
@@ -67,7 +74,7 @@ bool openWindow(Window& w, bool vsync, int width, int height) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   w.window = SDL_CreateWindow("Maneholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!w.window) {
     std::cerr << "maneholt: cannot open a window: " << SDL_GetError() << "\n";
     return false;
@@ -83,25 +90,37 @@ bool openWindow(Window& w, bool vsync, int width, int height) {
               << epoxy_gl_version() % 10 << "\n";
     return false;
   }
-  // Adaptive vsync where the driver has it, plain vsync otherwise.
-  if (vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-  if (!vsync) SDL_GL_SetSwapInterval(0);
   Log::line(std::string("Renderer: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
 }
 
+// Adaptive vsync where the driver has it, plain vsync otherwise.
+void setVsync(bool on) {
+  if (on && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  if (!on) SDL_GL_SetSwapInterval(0);
+}
+
+double secondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 class Game {
  public:
-  Game(Window& w, World& world)
+  Game(Window& w, World& world, WindowSettingsKeeper& keeper)
       : w_(w),
         world_(world),
+        keeper_(keeper),
         painter_(w.window, w.context),
-        input_(world.system<Input>()),
+        input_(world),
         developerByOption_(world.system<Platform>().developerOptions()) {
     int width = 0, height = 0;
     SDL_GetWindowSize(w.window, &width, &height);
     resized(width, height);
+    fullScreen_ = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    world.system<Platform>().screen().windowFullScreenChanged(fullScreen_);
+    vsync_ = world.system<Platform>().screen().vsync();
+    setVsync(vsync_);
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
       world.system<Platform>().screen().displayResolutionChanged(mode.w, mode.h);
@@ -130,7 +149,7 @@ class Game {
           platform.setDeveloperOptions(developerByOption_);
         continue;
       }
-      if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F5)
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && (e.key.keysym.sym == SDLK_F5 || e.key.keysym.sym == SDLK_F11))
         world_.system<Platform>().screen().setFullScreen(!fullScreen_);
       if (painter_.handleEvent(e, overlay_.visible())) continue;
       input_.handle(e);
@@ -146,6 +165,8 @@ class Game {
         SDL_SetWindowFullscreen(w_.window, request->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         fullScreen_ = (SDL_GetWindowFlags(w_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         screen.windowFullScreenChanged(fullScreen_);
+        keeper_.windowChanged(secondsNow());
+        keeper_.flush();  // a mode switch is one step, not a drag: keep it at once
       } else if (!fullScreen_ && (request->width != width_ || request->height != height_)) {
         SDL_SetWindowSize(w_.window, request->width, request->height);
       }
@@ -153,6 +174,11 @@ class Game {
       SDL_GetWindowSize(w_.window, &width, &height);
       resized(width, height);
     }
+    if (screen.vsync() != vsync_) {
+      vsync_ = screen.vsync();
+      setVsync(vsync_);
+    }
+    keeper_.flushIfSettled(secondsNow());
     // Text input (a phone's on-screen keyboard, a desktop's input method) runs while a text box is
     // being edited, and only then.
     const bool typing = world_.system<Ui>().focused() != nullptr;
@@ -174,9 +200,22 @@ class Game {
   void render(float frameSeconds) {
     if (width_ <= 0 || height_ <= 0) return;
     Textures& textures = world_.system<Textures>();
+    // Kinds' portraits are drawn the frame after their pictures are first asked for, before
+    // anything of this frame is drawn.
+    studio_.serve(renderer_.textures(), world_.sceneLoads());
     renderer_.textures().sync(textures);
-    target_.bind(width_, height_);
-    renderer_.drawScene(world_, width_, height_);
+    // The player's render scale, read every frame so a change in the settings shows at once.
+    const float scale = clampRenderScale(world_.system<Prefs>().getFloat(kRenderScaleKey, kMaxRenderScale));
+    if (scale < kMaxRenderScale) {
+      const SceneSize scene = sceneSize(width_, height_, scale);
+      sceneTarget_.bind(scene.width, scene.height);
+      renderer_.drawScene(world_, scene.width, scene.height);
+      target_.bind(width_, height_);
+      sceneTarget_.copyTo(target_);
+    } else {
+      target_.bind(width_, height_);
+      renderer_.drawScene(world_, width_, height_);
+    }
     painter_.beginFrame();
     const std::vector<UiDrawItem> ui = world_.system<Ui>().drawList();
     painter_.drawUi(ui, renderer_.textures(), textures);
@@ -192,6 +231,7 @@ class Game {
 
   void swap() { SDL_GL_SwapWindow(w_.window); }
   RgbaImage picture() const { return target_.read(); }
+  const Renderer::Stats& renderStats() const { return renderer_.stats(); }
   bool minimised() const { return minimised_; }
 
  private:
@@ -207,7 +247,11 @@ class Game {
   void windowEvent(const SDL_WindowEvent& e) {
     AppStateNotifier& state = world_.system<Platform>().appState();
     switch (e.event) {
-      case SDL_WINDOWEVENT_SIZE_CHANGED: resized(e.data1, e.data2); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        resized(e.data1, e.data2);
+        keeper_.windowChanged(secondsNow());
+        break;
+      case SDL_WINDOWEVENT_MOVED: keeper_.windowChanged(secondsNow()); break;
       case SDL_WINDOWEVENT_FOCUS_GAINED: state.setWindowFocused(true); break;
       case SDL_WINDOWEVENT_FOCUS_LOST: state.setWindowFocused(false); break;
       // Nobody hears a minimised game: its sound goes quiet until the window comes back.
@@ -228,20 +272,36 @@ class Game {
 
   Window& w_;
   World& world_;
+  WindowSettingsKeeper& keeper_;
   Renderer renderer_;
+  PortraitStudio studio_;
   UiPainter painter_;
   DevOverlay overlay_;
   SdlInput input_;
   bool developerByOption_;  // --dev: the developer options stay on when the overlay closes
   GlTarget target_;
+  GlTarget sceneTarget_;  // the 3D scene at a render scale below 1, made at first use
   int width_ = kDefaultWidth, height_ = kDefaultHeight;
-  bool fullScreen_ = false, cursorLocked_ = false, minimised_ = false;
+  bool fullScreen_ = false, cursorLocked_ = false, minimised_ = false, vsync_ = false;
   bool textInput_ = true;  // SDL starts with text input on
 };
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The nearest-rank percentile of sorted times (0 < fraction <= 1).
+double percentile(const std::vector<double>& sorted, double fraction) {
+  if (sorted.empty()) return 0;
+  const size_t rank = size_t(std::ceil(fraction * double(sorted.size())));
+  return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+}
+
+void printFrameTimes(const char* what, std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  std::printf("  %-9s median %.2f ms, p95 %.2f ms, max %.2f ms\n", what, median(times), percentile(times, 0.95),
+              times.empty() ? 0.0 : times.back());
 }
 
 }  // namespace
@@ -254,10 +314,17 @@ int runWindowed(const Options& options) {
     return 2;
   }
   Window w;
-  if (!openWindow(w, !screenshot && !bench, options.windowWidth, options.windowHeight)) return 1;
+  if (!openWindow(w, options.windowWidth, options.windowHeight)) return 1;
 
   World world;
   if (!setUpWorld(world, options)) return 1;
+  WindowSettingsKeeper keeper(w.window, world.system<Prefs>(), options, !screenshot && !bench);
+  keeper.applyAtStart();
+  world.system<Platform>().screen().setVsync(keeper.vsync());
+  SDL_ShowWindow(w.window);
+  // Before the first events: SDL reports the pads already plugged in as added, and opening one
+  // needs its mapping.
+  loadPadMappings(contentOf(options));
   // A player's game opens store pages and mail with the desktop's opener; screenshot and benchmark
   // runs keep the recording handler, so nothing pops up on the machine that takes them.
   if (!screenshot && !bench) world.system<Platform>().setLinkHandler(std::make_unique<DesktopLinkHandler>());
@@ -266,19 +333,24 @@ int runWindowed(const Options& options) {
   std::string error;
 
   try {
-    Game game(w, world);
+    Game game(w, world, keeper);
     if (screenshot || bench) {
       // Fixed frame time: the same frames every run, whatever the machine's speed.
       const int64_t frames = bench ? options.benchFrames : options.frames;
-      std::vector<double> times;
+      // Each frame is timed twice: up to the finished picture, and up to the end of the buffer swap
+      // (what a player waits for without vsync, the window system's copy included).
+      std::vector<double> times, swapped;
       for (int64_t i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         game.pollEvents();
         world.step(options.dt);
         game.render(options.dt);
         glFinish();  // count the GPU's work in the frame it belongs to
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const auto drawn = std::chrono::steady_clock::now();
         game.swap();
+        glFinish();
+        times.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
+        swapped.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       }
       if (screenshot) {
         if (!writePng(options.screenshot, game.picture(), &error)) {
@@ -288,10 +360,14 @@ int runWindowed(const Options& options) {
         Log::line("Wrote " + options.screenshot + " after " + std::to_string(frames) + " frames of \"" + scene + "\"");
       }
       if (bench) {
-        std::sort(times.begin(), times.end());
-        std::printf("frames %lld of \"%s\" at %dx%d: median %.2f ms, 90th percentile %.2f ms, max %.2f ms\n",
-                    static_cast<long long>(frames), scene.c_str(), options.windowWidth, options.windowHeight,
-                    median(times), times[size_t(double(times.size() - 1) * 0.9)], times.back());
+        std::printf("frames %lld of \"%s\" at %dx%d:\n", static_cast<long long>(frames), scene.c_str(),
+                    options.windowWidth, options.windowHeight);
+        printFrameTimes("drawn", times);
+        printFrameTimes("with swap", swapped);
+        const Renderer::Stats& s = game.renderStats();
+        std::printf(
+            "  last frame: %zu items, %zu drawn in %zu batches, %zu vertices; %zu shadow casters, %zu vertices\n",
+            s.items, s.drawn, s.batches, s.vertices, s.casters, s.shadowVertices);
       }
       return 0;
     }
@@ -310,6 +386,7 @@ int runWindowed(const Options& options) {
       game.render(dt);
       game.swap();
     }
+    keeper.flush();
   } catch (const std::exception& e) {
     std::cerr << "maneholt: " << e.what() << "\n";
     return 1;

@@ -21,6 +21,7 @@
 #include "engine/scenefile/scene_files.h"
 #include "game/art/creature_lineup_scene.h"
 #include "game/art/render_demo_scene.h"
+#include "game/frontend/stored_settings.h"
 
 namespace mh::app {
 
@@ -41,10 +42,6 @@ std::shared_ptr<PrefsStore> processPrefs(const Options& options) {
     return opened;
   }();
   return store;
-}
-
-std::filesystem::path contentOf(const Options& options) {
-  return options.content.empty() ? builtInContentDir() : std::filesystem::path(options.content);
 }
 
 // The scenes a run can start in: those made in code and the content's scene files.
@@ -74,6 +71,10 @@ std::string audioDeviceName() {
 }
 
 }  // namespace
+
+std::filesystem::path contentOf(const Options& options) {
+  return options.content.empty() ? builtInContentDir() : std::filesystem::path(options.content);
+}
 
 void fatal(const Options& options, const std::string& text) {
   Log::line(text);
@@ -115,6 +116,7 @@ bool setUpWorld(World& world, const Options& options) {
   auto prefs = processPrefs(options);
   if (!prefs) return false;
   world.system<Prefs>().use(std::move(prefs));
+  game::applyStoredSettings(world);  // the player's bindings, look and master volume
   // --level N plays level N of the map: each map keeps its level under "<map>Level".
   if (options.level >= 0)
     world.system<Prefs>().setInt((options.scene.empty() ? "Jungle" : options.scene) + "Level", options.level);

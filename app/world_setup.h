@@ -2,12 +2,16 @@
 // Makes a world ready for the game: scenes and templates read from the content directory, the
 // preferences store opened, sounds loaded, and the game's seed applied. Component types are
 // registered once per process with game::registerAllTypes().
+#include <filesystem>
 #include <string>
 
 #include "app/options.h"
 #include "engine/core/world.h"
 
 namespace mh::app {
+
+// The content directory of the run: --content, else the one installed with the game.
+std::filesystem::path contentOf(const Options& options);
 
 // Returns false (after saying why, see fatal) when the world cannot be made ready.
 bool setUpWorld(World& world, const Options& options);

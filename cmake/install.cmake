@@ -1,6 +1,6 @@
 # Installs the game as a desktop application and packages it as a .deb:
 #   bin/maneholt, share/maneholt/ (the content), share/applications/maneholt.desktop,
-#   share/icons/hicolor/<n>x<n>/apps/maneholt.png, share/metainfo/, share/man/man6/maneholt.6.
+#   share/icons/hicolor/<n>x<n>/apps/maneholt.png, share/metainfo/, share/man/man6/maneholt.6.gz.
 # The binary finds its content relative to itself (engine/scenefile/scene_files.cpp), so the
 # prefix can be anything: /usr for the package, a temporary folder for the install test.
 include(GNUInstallDirs)
@@ -14,7 +14,7 @@ install(DIRECTORY ${MH_CONTENT_DIR}/ DESTINATION ${MH_INSTALL_CONTENT_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/maneholt.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/org.maneholt.Maneholt.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_BINARY_DIR}/maneholt.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_BINARY_DIR}/maneholt.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 foreach(size 48 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/maneholt-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME maneholt.png)

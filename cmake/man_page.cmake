@@ -55,3 +55,9 @@ foreach(line IN LISTS lines)
   set(after_blank FALSE)
 endforeach()
 file(WRITE "${OUT}" "${page}")
+# Installed compressed, as manual pages are; -n leaves the name and time out, so the same page
+# always gives the same bytes.
+execute_process(COMMAND gzip -9 -n -c "${OUT}" OUTPUT_FILE "${OUT}.gz" RESULT_VARIABLE gzip_result)
+if(NOT gzip_result EQUAL 0)
+  message(FATAL_ERROR "gzip could not compress ${OUT}")
+endif()

@@ -58,7 +58,8 @@ std::string Audio::groupOf(const AudioSource& source) {
 
 float Audio::gainOf(const AudioSource& source, float scale) const {
   if (muted_) return 0;
-  return source.volume() * scale * mixer_.gain(source.outputGroup.empty() ? AudioMixer::kMaster : source.outputGroup);
+  return masterVolume_ * source.volume() * scale *
+         mixer_.gain(source.outputGroup.empty() ? AudioMixer::kMaster : source.outputGroup);
 }
 
 void Audio::start(AudioSource& source, LazyClipPtr clip, bool loop, bool main, float scale) {
@@ -128,6 +129,13 @@ void Audio::refresh(const AudioSource& source) {
 void Audio::setMuted(bool muted) {
   if (muted == muted_) return;
   muted_ = muted;
+  refreshAll();
+}
+
+void Audio::setMasterVolume(float volume) {
+  volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+  if (volume == masterVolume_) return;
+  masterVolume_ = volume;
   refreshAll();
 }
 

@@ -36,6 +36,9 @@ class Audio : public WorldSystem {
   // the player's settings; unmuting gives every voice its gain back. Voices keep playing meanwhile.
   void setMuted(bool muted);
   bool muted() const { return muted_; }
+  // The player's master volume, a factor 0..1 on every voice (clamped).
+  void setMasterVolume(float volume);
+  float masterVolume() const { return masterVolume_; }
 
   const ClipLibrary& clips() const { return *clips_; }
   void setClips(std::shared_ptr<const ClipLibrary> clips);
@@ -79,6 +82,7 @@ class Audio : public WorldSystem {
   std::shared_ptr<const ClipLibrary> clips_;
   std::vector<Voice> voices_;
   bool muted_ = false;
+  float masterVolume_ = 1.0f;
   VoiceId nextId_ = 1;
   std::set<std::string, std::less<>> unknownGroupsReported_;
 };

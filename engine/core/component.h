@@ -1,6 +1,9 @@
 #pragma once
 // Base of everything attached to a scene object. The world calls the hooks at the moments of the
 // main loop (see world.h for the order within a frame).
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/core/contact.h"
 #include "engine/core/handle.h"
 
@@ -8,7 +11,17 @@ namespace mh {
 
 class SceneObject;
 class Transform;
+class TypeRegistry;
 class World;
+
+// The hooks the world calls on every component in every frame, as bits of a set.
+enum FrameHook : uint8_t {
+  kPhysicsStepHook = 1,
+  kFrameHook = 2,
+  kAfterFrameHook = 4,
+  kGuiHook = 8,
+  kEveryFrameHook = 15
+};
 
 class Component : public Tracked {
  public:
@@ -41,12 +54,27 @@ class Component : public Tracked {
 
  private:
   friend class SceneObject;
+  friend class TypeRegistry;
   friend class World;
   SceneObject* object_ = nullptr;
+  uint8_t frameHooks_ = kEveryFrameHook;  // the hooks the world calls: those the type overrides
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   bool removing_ = false;
 };
+
+// The frame hooks T overrides; the world leaves out the others, which would do nothing. A hook that
+// T overrides where it cannot be seen from here counts as overridden.
+template <class T>
+constexpr uint8_t frameHooksOf() {
+  using Plain = void (Component::*)();
+  uint8_t hooks = 0;
+  if (!requires { requires std::is_same_v<decltype(&T::onPhysicsStep), Plain>; }) hooks |= kPhysicsStepHook;
+  if (!requires { requires std::is_same_v<decltype(&T::onFrame), Plain>; }) hooks |= kFrameHook;
+  if (!requires { requires std::is_same_v<decltype(&T::onAfterFrame), Plain>; }) hooks |= kAfterFrameHook;
+  if (!requires { requires std::is_same_v<decltype(&T::onGui), Plain>; }) hooks |= kGuiHook;
+  return hooks;
+}
 
 }  // namespace mh

@@ -26,6 +26,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/refs.h"
 #include "engine/core/value.h"
@@ -417,7 +418,11 @@ class TypeRegistry {
     if (const TypeInfo* known = find(typeid(T))) return *known;
     auto info = std::make_unique<TypeInfo>();
     info->name = std::move(name);
-    info->create = [] { return std::unique_ptr<Component>(new T()); };
+    info->create = [] {
+      std::unique_ptr<Component> made(new T());
+      made->frameHooks_ = frameHooksOf<T>();
+      return made;
+    };
     info->self = [](Component& c) -> void* { return static_cast<T*>(&c); };
     Describe<T> d{info.get(), &info->ops};
     T::describe(d);

@@ -39,6 +39,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
+  Transform::hierarchyChanged();
   if (parent_) parent_->children_.push_back(this);
   if (keepWorld) transform_.setPositionAndRotation(pos, rot);
   updateActiveInHierarchy();

@@ -46,7 +46,9 @@ class SceneObject : public Tracked {
   // Components, in the order they were added.
   template <class T, class... Args>
   T& add(Args&&... args) {
-    return static_cast<T&>(add(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    static_cast<Component&>(*made).frameHooks_ = frameHooksOf<T>();
+    return static_cast<T&>(add(std::move(made)));
   }
   Component& add(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

@@ -14,28 +14,31 @@ const Transform* Transform::parentTransform() const {
 namespace {
 // Hands out world stamps. Transforms are used from the main thread only.
 uint64_t lastStamp = 0;
+// Moves on with every change to any transform or parent link. A cache checked in the current epoch
+// is known to be up to date without walking the chain above it again.
+uint64_t poseEpoch = 1;
 }  // namespace
 
+void Transform::hierarchyChanged() { ++poseEpoch; }
+
 const Transform::WorldCache& Transform::cached() const {
+  if (cache_.epoch == poseEpoch) return cache_;
   const Transform* p = parentTransform();
   const WorldCache* up = p ? &p->cached() : nullptr;
   const uint64_t parentStamp = up ? up->stamp : 0;
   WorldCache& c = cache_;
+  c.epoch = poseEpoch;
   if (c.stamp != 0 && c.localChanges == changes_ && c.parent == p && c.parentStamp == parentStamp) return c;
-  const Mat4 local =
-      glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
   if (up) {
-    c.matrix = up->matrix * local;
-    c.position = Vec3(up->matrix * Vec4(localPosition_, 1));
+    c.position = Vec3(p->matrix() * Vec4(localPosition_, 1));
     c.rotation = up->rotation * localRotation_;
     c.scale = up->scale * localScale_;
   } else {
-    c.matrix = local;
     c.position = localPosition_;
     c.rotation = localRotation_;
     c.scale = localScale_;
   }
-  c.inverseValid = false;
+  c.matrixValid = c.inverseValid = false;  // worked out when asked for: most readers want the pose
   c.localChanges = changes_;
   c.parent = p;
   c.parentStamp = parentStamp;
@@ -43,33 +46,49 @@ const Transform::WorldCache& Transform::cached() const {
   return c;
 }
 
+const Mat4& Transform::matrix() const {
+  const WorldCache& c = cached();
+  if (!c.matrixValid) {
+    const Mat4 local =
+        glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
+    const Transform* p = parentTransform();
+    cache_.matrix = p ? p->matrix() * local : local;
+    cache_.matrixValid = true;
+  }
+  return cache_.matrix;
+}
+
 void Transform::setLocalPosition(Vec3 p) {
   localPosition_ = p;
   ++changes_;
+  ++poseEpoch;
 }
 void Transform::setLocalRotation(Quat q) {
   localRotation_ = glm::normalize(q);
   ++changes_;
+  ++poseEpoch;
 }
 void Transform::setLocalScale(Vec3 s) {
   localScale_ = s;
   ++changes_;
+  ++poseEpoch;
 }
 
-Mat4 Transform::localToWorld() const { return cached().matrix; }
+Mat4 Transform::localToWorld() const { return matrix(); }
 
 Mat4 Transform::worldToLocal() const {
-  const WorldCache& c = cached();
-  if (!c.inverseValid) {
-    cache_.inverse = glm::inverse(c.matrix);
+  const Mat4& m = matrix();
+  if (!cache_.inverseValid) {
+    cache_.inverse = glm::inverse(m);
     cache_.inverseValid = true;
   }
-  return c.inverse;
+  return cache_.inverse;
 }
 
-Vec3 Transform::position() const { return cached().position; }
-Quat Transform::rotation() const { return cached().rotation; }
-Vec3 Transform::lossyScale() const { return cached().scale; }
+// A root's world pose is its local one (the cache would hold the same values).
+Vec3 Transform::position() const { return owner_->parent() ? cached().position : localPosition_; }
+Quat Transform::rotation() const { return owner_->parent() ? cached().rotation : localRotation_; }
+Vec3 Transform::lossyScale() const { return owner_->parent() ? cached().scale : localScale_; }
 
 void Transform::setPosition(Vec3 p) {
   const Transform* parent = parentTransform();

@@ -59,11 +59,15 @@ class Transform {
   uint64_t worldStamp() const { return cached().stamp; }
 
   SceneObject& object() const { return *owner_; }
+  // To be called when an object changes parents: world poses may have changed without any
+  // transform being set.
+  static void hierarchyChanged();
 
  private:
   // The world pose, worked out once per change of the chain above it. Each value is derived from
   // the parent's by the same arithmetic as without a cache, so results are bit for bit the same.
   struct WorldCache {
+    uint64_t epoch = 0;  // the change epoch this cache was last checked in
     uint64_t stamp = 0;  // 0: never worked out
     uint64_t localChanges = 0;
     const Transform* parent = nullptr;
@@ -72,10 +76,12 @@ class Transform {
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
+    bool matrixValid = false;
     bool inverseValid = false;
     Mat4 inverse{1};
   };
   const WorldCache& cached() const;
+  const Mat4& matrix() const;  // the world matrix, worked out on first use after a change
   const Transform* parentTransform() const;
   mutable WorldCache cache_;
   Vec3 localPosition_{0};

@@ -8,6 +8,11 @@ namespace mh {
 
 World::World() = default;
 
+size_t World::nextSystemSlot() {
+  static size_t next = 0;  // systems are made on the main thread only
+  return next++;
+}
+
 World::~World() {
   // Tear down without game callbacks: the world is going, nothing may run on it any more.
   sequences_.clear();
@@ -15,17 +20,29 @@ World::~World() {
     for (WorldSystem* s : systemOrder_) s->objectRemoved(*o);
   components_.clear();
   objects_.clear();
-  systems_.clear();
+  systemsBySlot_.clear();
 }
 
 // ---- The loop ---------------------------------------------------------------------------------
 
+namespace {
+int hookIndex(FrameHook hook) {
+  switch (hook) {
+    case kPhysicsStepHook: return 0;
+    case kFrameHook: return 1;
+    case kAfterFrameHook: return 2;
+    default: return 3;
+  }
+}
+}  // namespace
+
 template <class Fn>
-void World::forEachRunning(Fn&& fn) {
+void World::forEachRunning(FrameHook hook, Fn&& fn) {
   // Components added during the walk start next frame; removed ones stay until phase 9.
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+  const auto& list = hooked_[size_t(hookIndex(hook))];
+  const size_t count = list.size();
+  for (size_t i = 0; i < count && i < list.size(); ++i) {
+    Component* c = list[i];
     if (c->started_ && c->isActiveAndEnabled()) fn(*c);
   }
 }
@@ -48,7 +65,7 @@ void World::step(float dt) {
     while (physicsClock_ + FrameTime::kPhysicsStep <= time_.time + FrameTime::kSlack) {
       physicsClock_ += FrameTime::kPhysicsStep;
       time_.deltaTime = FrameTime::kPhysicsStep;
-      forEachRunning([](Component& c) { c.onPhysicsStep(); });
+      forEachRunning(kPhysicsStepHook, [](Component& c) { c.onPhysicsStep(); });
       for (WorldSystem* s : systemOrder_) s->physicsStep(*this, FrameTime::kPhysicsStep);
     }
     time_.deltaTime = frameDelta;
@@ -56,24 +73,29 @@ void World::step(float dt) {
     physicsClock_ = time_.time;
   }
 
-  forEachRunning([](Component& c) { c.onFrame(); });       // 5
-  sequences_.resumeReady(time_);                           // 6
-  forEachRunning([](Component& c) { c.onAfterFrame(); });  // 7
-  for (WorldSystem* s : systemOrder_) s->guiBegin(*this);  // 8
-  forEachRunning([](Component& c) { c.onGui(); });
+  forEachRunning(kFrameHook, [](Component& c) { c.onFrame(); });            // 5
+  sequences_.resumeReady(time_);                                            // 6
+  forEachRunning(kAfterFrameHook, [](Component& c) { c.onAfterFrame(); });  // 7
+  for (WorldSystem* s : systemOrder_) s->guiBegin(*this);                   // 8
+  forEachRunning(kGuiHook, [](Component& c) { c.onGui(); });
   for (WorldSystem* s : systemOrder_) s->guiEnd(*this);
   removePending();  // 9
 }
 
 void World::runFirstFrames() {
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+  // Components added meanwhile wait for the next frame, as those that are not active yet do.
+  const size_t count = unstarted_.size();
+  bool started = false;
+  for (size_t i = 0; i < count && i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
     if (!c->started_ && c->created_ && c->isActiveAndEnabled()) {
-      c->started_ = true;
+      c->started_ = started = true;
       c->onFirstFrame();
     }
   }
+  if (started)
+    unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), [](Component* c) { return c->started_; }),
+                     unstarted_.end());
 }
 
 // ---- Objects ----------------------------------------------------------------------------------
@@ -87,7 +109,22 @@ SceneObject& World::create(std::string name, SceneObject* parent) {
   return o;
 }
 
-void World::registerComponent(Component& component) { components_.push_back(&component); }
+void World::registerComponent(Component& component) {
+  components_.push_back(&component);
+  for (size_t i = 0; i < hooked_.size(); ++i)
+    if (component.frameHooks_ & (1u << i)) hooked_[i].push_back(&component);
+  unstarted_.push_back(&component);
+}
+
+void World::unregisterComponent(Component& component) {
+  auto drop = [&](std::vector<Component*>& list) {
+    list.erase(std::remove(list.begin(), list.end(), &component), list.end());
+  };
+  drop(components_);
+  for (size_t i = 0; i < hooked_.size(); ++i)
+    if (component.frameHooks_ & (1u << i)) drop(hooked_[i]);
+  drop(unstarted_);
+}
 
 void World::wake(SceneObject& object) {
   if (object.batch_ != 0 || object.removing_) return;
@@ -150,8 +187,7 @@ void World::destroyNow(SceneObject& object) {
     auto& siblings = object.parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
   }
-  for (auto& c : object.components_)
-    components_.erase(std::remove(components_.begin(), components_.end(), c.get()), components_.end());
+  for (auto& c : object.components_) unregisterComponent(*c);
   auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == &object; });
   if (it != objects_.end()) objects_.erase(it);
 }
@@ -179,7 +215,7 @@ void World::removePending() {
       if (c->created_ && c->enabled_ && o.activeInHierarchy_) c->onDisabled();
       if (c->created_) c->onRemoved();
       sequences_.cancel(*c);
-      components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+      unregisterComponent(*c);
       auto& list = o.components_;
       list.erase(std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }));
     }
@@ -270,8 +306,7 @@ void World::finishBatch(int id, bool discard) {
         auto& siblings = obj->parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), obj), siblings.end());
       }
-      for (auto& c : obj->components_)
-        components_.erase(std::remove(components_.begin(), components_.end(), c.get()), components_.end());
+      for (auto& c : obj->components_) unregisterComponent(*c);
       auto pos = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == obj; });
       if (pos != objects_.end()) objects_.erase(pos);
     }

@@ -12,11 +12,10 @@
 //   7. after frame   onAfterFrame
 //   8. GUI           systems' guiBegin, components' onGui, systems' guiEnd
 //   9. removal       objects whose removal was asked for go; handles to them read as empty
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -100,18 +99,19 @@ class World {
   // ---- Systems ----
   template <class T>
   T& system() {
-    auto it = systems_.find(typeid(T));
-    if (it != systems_.end()) return static_cast<T&>(*it->second);
+    if (T* known = findSystem<T>()) return *known;
     auto made = std::make_unique<T>(*this);
     T& ref = *made;
     systemOrder_.push_back(made.get());
-    systems_.emplace(typeid(T), std::move(made));
+    const size_t slot = systemSlot<T>();
+    if (systemsBySlot_.size() <= slot) systemsBySlot_.resize(slot + 1);
+    systemsBySlot_[slot] = std::move(made);
     return ref;
   }
   template <class T>
   T* findSystem() const {
-    auto it = systems_.find(typeid(T));
-    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t slot = systemSlot<T>();
+    return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot].get()) : nullptr;
   }
 
   SequenceScheduler& sequences() { return sequences_; }
@@ -124,13 +124,14 @@ class World {
   bool switchScene(std::string_view name, std::string& error);
   void runFirstFrames();
   template <class Fn>
-  void forEachRunning(Fn&& fn);
+  void forEachRunning(FrameHook hook, Fn&& fn);
   void removePending();
   void destroyNow(SceneObject& object);
   void markRemoving(SceneObject& object);
   void wake(SceneObject& object);
   void sleep(SceneObject& object);
   void registerComponent(Component& component);
+  void unregisterComponent(Component& component);
   int currentBatch() const { return batches_.empty() ? 0 : batches_.back().id; }
   void finishBatch(int id, bool discard);
 
@@ -139,6 +140,9 @@ class World {
   Random random_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;  // every live component, in the order added
+  // The same, less those whose type leaves the hook alone: one list for each frame hook.
+  std::array<std::vector<Component*>, 4> hooked_;
+  std::vector<Component*> unstarted_;  // not yet given onFirstFrame, in the order added
   std::vector<Handle<SceneObject>> pendingRemoval_;
   std::vector<Handle<Component>> pendingComponentRemoval_;
   struct DelayedRemoval {
@@ -161,7 +165,15 @@ class World {
   std::string pendingScene_;
   bool hasPendingScene_ = false;
 
-  std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+  // Systems are looked up often (every collider move asks for physics), so each type gets a slot of
+  // its own in the process instead of a search by type.
+  static size_t nextSystemSlot();
+  template <class T>
+  static size_t systemSlot() {
+    static const size_t slot = nextSystemSlot();
+    return slot;
+  }
+  std::vector<std::unique_ptr<WorldSystem>> systemsBySlot_;
   std::vector<WorldSystem*> systemOrder_;
   SequenceScheduler sequences_;
 };

@@ -16,17 +16,19 @@ void engineBindings(Input& in) {
   in.bindKeysToAxis("Vertical", {"s", "down"}, {"w", "up"});
   in.bindKeyToButton("left ctrl", "Fire1");
   in.bindKeyToButton("j", "Fire1");
+  in.bindPadButton("x", "Fire1");
+  in.bindPadButton("right trigger", "Fire1");
   in.bindKeyToButton("left alt", "Fire2");
   in.bindKeyToButton("k", "Fire2");
-  in.bindKeyToButton("space", "Jump");
-  in.bindKeyToButton("left shift", "Boost");
-  in.bindKeyToButton("escape", "Pause");
-  in.bindKeyToButton("p", "Pause");
-  in.bindPadButton("a", "Jump");
   in.bindPadButton("b", "Fire2");
-  in.bindPadButton("x", "Fire1");
+  in.bindPadButton("left trigger", "Fire2");
+  in.bindKeyToButton("space", "Jump");
+  in.bindPadButton("a", "Jump");
+  in.bindKeyToButton("left shift", "Boost");
   in.bindPadButton("right shoulder", "Boost");
   in.bindPadButton("left shoulder", "Boost");
+  in.bindKeyToButton("escape", "Pause");
+  in.bindKeyToButton("p", "Pause");
   in.bindPadButton("start", "Pause");
   // The menus' buttons (the Ui navigates with them), held beside the game's.
   in.bindPadButton("a", "Submit");
@@ -52,6 +54,7 @@ bool Input::CaseInsensitiveLess::operator()(std::string_view a, std::string_view
 Input::Input(World&) {
   engineBindings(*this);
   for (const auto& bind : addedBindings()) bind(*this);
+  defaults_ = bindings_;
 }
 
 void Input::addDefaultBindings(std::function<void(Input&)> bind) { addedBindings().push_back(std::move(bind)); }
@@ -110,8 +113,12 @@ void Input::pressButton(std::string_view button, std::string_view source) {
 void Input::releaseButton(std::string_view button, std::string_view source) {
   feed({InputEvent::Kind::ButtonRelease, std::string(button), std::string(source), 0, {}, 0});
 }
-void Input::pressKey(std::string_view key) { feed({InputEvent::Kind::KeyPress, std::string(key), {}, 0, {}, 0}); }
-void Input::releaseKey(std::string_view key) { feed({InputEvent::Kind::KeyRelease, std::string(key), {}, 0, {}, 0}); }
+void Input::pressKey(std::string_view key, std::string_view source) {
+  feed({InputEvent::Kind::KeyPress, std::string(key), std::string(source), 0, {}, 0});
+}
+void Input::releaseKey(std::string_view key, std::string_view source) {
+  feed({InputEvent::Kind::KeyRelease, std::string(key), std::string(source), 0, {}, 0});
+}
 void Input::movePointer(Vec2 p) { feed({InputEvent::Kind::PointerMove, {}, {}, 0, p, 0}); }
 void Input::pressPointer(Vec2 p) { feed({InputEvent::Kind::PointerPress, {}, {}, 0, p, 0}); }
 void Input::releasePointer(Vec2 p) { feed({InputEvent::Kind::PointerRelease, {}, {}, 0, p, 0}); }
@@ -125,30 +132,73 @@ void Input::releaseSource(std::string_view source) {
 
 // ---- Bindings -----------------------------------------------------------------------------------
 
-void Input::bindKeyToButton(std::string_view key, std::string_view button) {
-  keyButtons_.emplace(std::string(key), std::string(button));
+void Input::setBindings(InputBindings bindings) {
+  bindings_ = std::move(bindings);
+  for (auto& [name, s] : buttons_) {
+    auto it = s.sources.begin();
+    while (it != s.sources.end()) it = it->rfind("key ", 0) == 0 ? s.sources.erase(it) : it + 1;
+    if (s.held && s.sources.empty()) {
+      s.held = false;
+      s.up = true;
+    }
+  }
+  rebuildLookups();
 }
 
-void Input::bindKeysToAxis(std::string_view axis, std::vector<std::string> negative,
-                           std::vector<std::string> positive) {
-  keyAxes_.push_back({std::string(axis), std::move(negative), std::move(positive)});
+void Input::bindKeyToButton(std::string_view key, std::string_view button) {
+  bindings_.add(button, key);
+  rebuildLookups();
+}
+
+void Input::bindKeysToAxis(std::string_view axis, const std::vector<std::string>& negative,
+                           const std::vector<std::string>& positive) {
+  for (const std::string& k : negative) bindings_.add(axisAction(axis, false), k);
+  for (const std::string& k : positive) bindings_.add(axisAction(axis, true), k);
+  rebuildLookups();
 }
 
 void Input::bindPadButton(std::string_view padButton, std::string_view button) {
-  padButtons_.emplace(std::string(padButton), std::string(button));
+  bindings_.add(button, "pad " + std::string(padButton));
+  rebuildLookups();
 }
 
 std::vector<std::string> Input::padButtonBindings(std::string_view padButton) const {
   std::vector<std::string> out;
-  auto [first, last] = padButtons_.equal_range(padButton);
+  auto [first, last] = keyButtons_.equal_range("pad " + std::string(padButton));
   for (auto it = first; it != last; ++it) out.push_back(it->second);
   return out;
 }
 
-void Input::clearBindings() {
+void Input::clearBindings() { setBindings({}); }
+
+void Input::setAxisScale(std::string_view axis, float factor) {
+  if (!std::isfinite(factor)) {
+    Log::line("Input: ignored a non-finite scale for \"" + std::string(axis) + "\"");
+    return;
+  }
+  axisScales_[std::string(axis)] = factor;
+}
+
+float Input::axisScale(std::string_view axis) const {
+  auto it = axisScales_.find(axis);
+  return it == axisScales_.end() ? 1.0f : it->second;
+}
+
+void Input::rebuildLookups() {
   keyButtons_.clear();
   keyAxes_.clear();
-  padButtons_.clear();
+  for (const auto& [action, controls] : bindings_.all()) {
+    std::string axisName;
+    bool positive = false;
+    if (!isAxisAction(action, &axisName, &positive)) {
+      for (const std::string& c : controls) keyButtons_.emplace(c, action);
+      continue;
+    }
+    auto it = std::find_if(keyAxes_.begin(), keyAxes_.end(), [&](const KeyAxis& a) { return a.axis == axisName; });
+    if (it == keyAxes_.end()) it = keyAxes_.insert(keyAxes_.end(), KeyAxis{axisName, {}, {}});
+    auto& keys = positive ? it->positive : it->negative;
+    keys.insert(keys.end(), controls.begin(), controls.end());
+  }
 }
 
 // ---- The frame ----------------------------------------------------------------------------------
@@ -191,6 +241,7 @@ void Input::frameStart(World&) {
   for (Touch& t : touches_) t.pressed = false;
   text_.clear();
   anyKeyDown_ = false;
+  controlsDown_.clear();
 
   frame_.events = std::move(queue_);
   queue_.clear();
@@ -201,7 +252,7 @@ void Input::frameStart(World&) {
     float v = a.delta;
     for (auto& [source, held] : a.held)
       if (std::fabs(held) > std::fabs(v)) v = held;
-    a.value = v;
+    a.value = v * axisScale(name);
   }
   pointerDelta_ = pointer_ - lastPointer_;
   lastPointer_ = pointer_;
@@ -218,14 +269,20 @@ void Input::apply(const InputEvent& e) {
     case K::KeyRelease: {
       bool pressing = e.kind == K::KeyPress;
       Switch& k = keys_[e.name];
+      const std::string holder = e.source.empty() ? "keyboard" : e.source;
       if (pressing) {
-        if (!k.held) anyKeyDown_ = true;
-        press(k, "keyboard");
+        if (!k.held) {
+          anyKeyDown_ = true;
+          std::string name = e.name;
+          for (char& c : name) c = lower(c);
+          controlsDown_.push_back(std::move(name));
+        }
+        press(k, holder);
       } else {
-        release(k, "keyboard");
+        release(k, holder);
       }
       auto [first, last] = keyButtons_.equal_range(e.name);
-      std::string source = "key " + e.name;
+      const std::string source = "key " + e.name + (e.source.empty() ? "" : " " + e.source);
       for (auto it = first; it != last; ++it)
         pressing ? press(buttons_[it->second], source) : release(buttons_[it->second], source);
       break;
@@ -246,6 +303,13 @@ void Input::apply(const InputEvent& e) {
     case K::ReleaseSource:
       for (auto& [name, a] : axes_) setHeld(name, e.source, 0);
       for (auto& [name, s] : buttons_) release(s, e.source);
+      // Keys that source pressed (a gamepad's buttons), and the buttons they hold.
+      for (auto& [name, k] : keys_) {
+        if (std::find(k.sources.begin(), k.sources.end(), e.source) == k.sources.end()) continue;
+        release(k, e.source);
+        const std::string source = "key " + name + " " + e.source;
+        for (auto& [button, s] : buttons_) release(s, source);
+      }
       break;
   }
 }

@@ -30,7 +30,8 @@
 // Keyboard: keys are named in lower case: "a".."z", "0".."9", "space", "return", "enter" (keypad),
 // "escape", "tab", "backspace", "delete", "insert", "home", "end", "page up", "page down", "up", "down", "left",
 // "right", "left shift", "right shift", "left ctrl", "right ctrl", "left alt", "right alt",
-// "f1".."f12", and printable characters by themselves (",", "-", ...). Default bindings that hold
+// "f1".."f12", and printable characters by themselves (",", "-", ...); mouse and gamepad buttons
+// are fed as keys too, named "mouse ..." and "pad ..." (input_bindings.h). Default bindings that hold
 // for every feeder: "a"/"d" and "left"/"right" drive "Horizontal", "w"/"s" and "up"/"down" drive
 // "Vertical", raw: -1, 0 or 1 with no smoothing (both keys of one direction held: 0); keys bound to
 // buttons are listed in engineBindings() in input.cpp and in README.md. A game adds its own
@@ -44,6 +45,7 @@
 #include "engine/core/math.h"
 #include "engine/core/reflect.h"
 #include "engine/core/world_system.h"
+#include "engine/input/input_bindings.h"
 
 namespace mh {
 
@@ -136,8 +138,9 @@ class Input : public WorldSystem {
   void addAxisDelta(std::string_view axis, float delta);
   void pressButton(std::string_view button, std::string_view source);
   void releaseButton(std::string_view button, std::string_view source);
-  void pressKey(std::string_view key);
-  void releaseKey(std::string_view key);
+  // `source` tells apart devices that give the same control (two gamepads); empty for the keyboard.
+  void pressKey(std::string_view key, std::string_view source = {});
+  void releaseKey(std::string_view key, std::string_view source = {});
   void movePointer(Vec2 position);
   void pressPointer(Vec2 position);
   void releasePointer(Vec2 position);
@@ -150,14 +153,24 @@ class Input : public WorldSystem {
   // dropped with a log line.
   void feed(InputEvent event);
 
-  // ---- Bindings: keys that drive buttons and axes, whoever presses them ----
-  // The key holds the button under the source "key <name>".
+  // ---- Bindings: the controls that drive buttons and axes, whoever presses them ----
+  // Controls are names in the key space (see input_bindings.h): keyboard keys, "mouse ..." and
+  // "pad ..." buttons, all fed as key presses. A control bound to a button holds it under the
+  // source "key <name>" (followed by the feeder's source when it gave one: each pad its own).
+  const InputBindings& bindings() const { return bindings_; }
+  // What this Input started with: the engine's bindings and every game's added ones.
+  const InputBindings& defaultBindings() const { return defaults_; }
+  // Takes effect at once. Buttons held through a control let go (the control may now mean
+  // something else); held keys drive the axes of the new bindings from the next frame.
+  void setBindings(InputBindings bindings);
+
+  // Shorthands that add to the bindings.
   void bindKeyToButton(std::string_view key, std::string_view button);
   // Held keys drive the axis to -1 (negative), +1 (positive) or 0, under the source "keyboard".
-  void bindKeysToAxis(std::string_view axis, std::vector<std::string> negative, std::vector<std::string> positive);
-  // A gamepad button holds the button. The desktop mapping names the pad's buttons "a", "b", "x",
-  // "y", "back", "start", "left shoulder", "right shoulder" and "dpad up" / "down" / "left" /
-  // "right" (the d-pad also drives "Horizontal" and "Vertical" itself).
+  void bindKeysToAxis(std::string_view axis, const std::vector<std::string>& negative,
+                      const std::vector<std::string>& positive);
+  // A gamepad button ("a", "left shoulder", "dpad up"; the control "pad <name>") holds the button.
+  // The d-pad also drives "Horizontal" and "Vertical" itself (sdl_input.h).
   void bindPadButton(std::string_view padButton, std::string_view button);
   // The buttons a gamepad button is bound to.
   std::vector<std::string> padButtonBindings(std::string_view padButton) const;
@@ -166,6 +179,15 @@ class Input : public WorldSystem {
   // Bindings every Input made from now on starts with, after the engine's own (process-wide, main
   // thread): a game binds its own actions here.
   static void addDefaultBindings(std::function<void(Input&)> bind);
+
+  // A factor on everything the axis reads from the next frame on, whoever feeds it: a player's
+  // look sensitivity; a negative factor reverses the axis. 1 unless set.
+  void setAxisScale(std::string_view axis, float factor);
+  float axisScale(std::string_view axis) const;
+
+  // The controls (keys, mouse and pad buttons) that went down this frame, in the order they came:
+  // what a page that lets the player choose a control listens to.
+  const std::vector<std::string>& controlsDown() const { return controlsDown_; }
 
   void frameStart(World&) override;
 
@@ -195,6 +217,7 @@ class Input : public WorldSystem {
   static void release(Switch& s, std::string_view source);
   void setHeld(std::string_view axis, std::string_view source, float value);
   void applyKeyAxes();
+  void rebuildLookups();
   void applyTouch(const InputEvent& e);
 
   std::vector<InputEvent> queue_;
@@ -211,9 +234,12 @@ class Input : public WorldSystem {
   std::string text_;
   bool anyKeyDown_ = false;
 
-  std::multimap<std::string, std::string, CaseInsensitiveLess> keyButtons_;  // key -> button
-  std::multimap<std::string, std::string, std::less<>> padButtons_;          // pad button -> button
+  InputBindings bindings_, defaults_;
+  // Derived from bindings_ by rebuildLookups().
+  std::multimap<std::string, std::string, CaseInsensitiveLess> keyButtons_;  // control -> button
   std::vector<KeyAxis> keyAxes_;
+  std::vector<std::string> controlsDown_;
+  std::map<std::string, float, std::less<>> axisScales_;
 };
 
 }  // namespace mh

@@ -3,15 +3,22 @@
 // whatever buttons the Input binds them to (README.md lists the game's). The app passes every
 // event of its SDL loop to handle(); tests build events by hand, so nothing here needs SDL's video
 // or controller subsystems to be running.
+//
+// Gamepads come and go while the game runs: a pad is opened when SDL reports it added (at start-up
+// too) and closed when it is removed, letting go of every button and stick it held. The world's
+// Gamepads hears which pads there are and which device was used last.
 #include <SDL.h>
 
 #include <map>
 #include <set>
 #include <string>
 
+#include "engine/input/gamepads.h"
 #include "engine/input/input.h"
 
 namespace mh {
+
+class World;
 
 class SdlInput {
  public:
@@ -21,8 +28,11 @@ class SdlInput {
   static constexpr float kStickDeadZone = 0.2f;
   // Trigger travel beyond which a trigger counts as a pressed button.
   static constexpr float kTriggerPress = 0.5f;
+  // Mouse motion of more pixels than this in one event counts as the player using the mouse.
+  static constexpr int kMouseNudge = 3;
 
-  explicit SdlInput(Input& input);
+  // Feeds the world's Input and Gamepads.
+  explicit SdlInput(World& world);
   ~SdlInput();
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
@@ -37,6 +47,8 @@ class SdlInput {
 
   // The key's name as Input knows it ("a", "left shift", "f5"), or empty for keys without one.
   static std::string keyName(SDL_Keycode key);
+  // Whose labels a pad of SDL's type wears.
+  static PadStyle padStyle(SDL_GameControllerType type);
 
  private:
   struct Pad {
@@ -51,11 +63,13 @@ class SdlInput {
   void padButton(SDL_JoystickID id, int button, bool pressed);
   void padAdded(int deviceIndex);
   void padRemoved(SDL_JoystickID id);
+  void joystickAdded(int deviceIndex);
   void feedSticks(SDL_JoystickID id, Pad& pad);
   void feedDpad(SDL_JoystickID id, Pad& pad);
   void releaseEverything();
 
   Input& input_;
+  Gamepads& gamepads_;
   bool cursorLocked_ = false;
   bool lookButton_ = false;
   bool primaryButton_ = false;

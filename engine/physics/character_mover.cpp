@@ -159,8 +159,7 @@ struct Nearby : btBroadphaseAabbCallback {
   std::vector<const btCollisionObject*> found;
   bool process(const btBroadphaseProxy* proxy) override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o != self && !(proxy->m_collisionFilterGroup & (group::Trigger | group::Inert)) &&
-        TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax))
+    if (o != self && !(proxy->m_collisionFilterGroup & (group::Trigger | group::Inert)) && boundsMeet(proxy, min, max))
       found.push_back(o);
     return true;
   }

@@ -84,12 +84,26 @@ struct ColliderState {
   std::vector<int> meshIndices;
   std::unique_ptr<btTriangleIndexVertexArray> meshArray;
 
+  // Moves on whenever Bullet's copy of the collider is built or placed anew. Numbers are never
+  // reused, so equal versions mean the same shape in the same place.
+  uint64_t version = 0;
+  // A trigger's narrow-phase results of the last step against standalone colliders: a pair in
+  // which neither side changed since touches the same way.
+  struct TriggerTest {
+    const ColliderState* other = nullptr;
+    uint64_t ownVersion = 0, otherVersion = 0;
+    std::vector<std::pair<int, btManifoldPoint>> hits;  // child index on the other object
+  };
+  std::vector<TriggerTest> triggerTests;
+
   // Pose last given to Bullet, to notice moves made by game code.
   uint64_t seenChanges = ~uint64_t(0);
   uint64_t seenStamp = 0;  // the world stamp of the pose last compared (parented colliders)
   Vec3 seenPosition{0};
   Quat seenRotation{1, 0, 0, 0};
   WorldShape world;
+  // A mover's bounds as Bullet would compute them; its broadphase box is larger (see moverBounds).
+  btVector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
 
   // Scaled center offset in the object's axes.
   Vec3 offset{0};
@@ -121,13 +135,28 @@ struct ContactPair {
   bool sameKey(const ContactPair& o) const { return a == o.a && b == o.b; }
 };
 
-// Every collision object whose bounds meet the box [min, max], as the broadphase knows them.
+// How far a mover's broadphase box reaches past its capsule's bounds. Moving inside that box
+// leaves the broadphase alone: no tree update and no search for new pairs, which the group masks
+// would mostly throw away anyway. Queries test the mover's own bounds (boundsOf), so what they find
+// does not depend on the margin.
+inline constexpr float kMoverMargin = 0.5f;
+
+// The bounds of what the proxy stands for: a mover's own, anything else's as the broadphase knows them.
+inline bool boundsMeet(const btBroadphaseProxy* proxy, const btVector3& min, const btVector3& max) {
+  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  if (o->getUserIndex() == kColliderEntry) {
+    const auto* s = static_cast<const ColliderState*>(o->getUserPointer());
+    if (s->upright) return TestAabbAgainstAabb2(min, max, s->boundsMin, s->boundsMax);
+  }
+  return TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax);
+}
+
+// Every collision object whose bounds meet the box [min, max].
 struct AabbOverlaps : btBroadphaseAabbCallback {
   btVector3 min, max;
   std::vector<btCollisionObject*> found;
   bool process(const btBroadphaseProxy* proxy) override {
-    if (TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax))
-      found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    if (boundsMeet(proxy, min, max)) found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
     return true;
   }
 };
@@ -162,7 +191,8 @@ struct PhysicsImpl {
   std::vector<ColliderState*> pending;  // taken in since the last step, not built yet
   bool holes = false;
   bool bodiesDirty = false;
-  uint64_t bodyEpoch = 1;  // moves on whenever a body comes or goes
+  uint64_t bodyEpoch = 1;    // moves on whenever a body comes or goes
+  uint64_t lastVersion = 0;  // hands out ColliderState::version
 
   // Shapes replaced during one pass stay alive until no compound refers to them.
   std::vector<std::unique_ptr<btCollisionShape>> retired;
@@ -188,6 +218,8 @@ struct PhysicsImpl {
   void writeBack(BodyState& b);
   void updateMemberShapes(BodyState& b);
   void placeObject(ColliderState& c, Vec3 position, Quat rotation);
+  // Keeps a mover's broadphase box around its new bounds, growing it by kMoverMargin when they leave it.
+  void moverBounds(ColliderState& c);
 
   // ---- contacts (physics_contacts.cpp) ----
   void gatherTriggers(std::vector<ContactPair>& out);

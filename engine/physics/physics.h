@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -53,6 +54,10 @@ class Physics : public WorldSystem {
   // Every collider touching the sphere, in creation order.
   std::vector<Collider*> overlapSphere(Vec3 center, float radius, Triggers triggers = Triggers::Hit);
   void overlapSphere(Vec3 center, float radius, std::vector<Collider*>& out, Triggers triggers = Triggers::Hit);
+  // The same, less the colliders whose object carries neither tag: what the other call's list would
+  // hold after leaving those out, at the cost of testing only the tagged ones.
+  void overlapSphereTagged(Vec3 center, float radius, std::string_view tag, std::string_view orTag,
+                           std::vector<Collider*>& out, Triggers triggers = Triggers::Hit);
 
   // The two colliders pass through each other and report no contact while the exemption stands.
   void ignoreCollision(Collider& a, Collider& b, bool ignore = true);

@@ -46,6 +46,19 @@ struct TriggerContacts : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// The narrow phase's contacts of a trigger with a standalone collider, taken from the last step
+// when neither moved or changed since.
+ColliderState::TriggerTest testTrigger(btCollisionWorld& world, ColliderState& trigger, const ColliderState& other,
+                                       TriggerContacts& contacts) {
+  for (auto& past : trigger.triggerTests)
+    if (past.other == &other && past.ownVersion == trigger.version && past.otherVersion == other.version)
+      return std::move(past);  // a trigger resting on the terrain is not tested against it again
+  contacts.trigger = trigger.object.get();
+  contacts.hits.clear();
+  world.contactPairTest(trigger.object.get(), other.object.get(), contacts);
+  return {&other, trigger.version, other.version, contacts.hits};
+}
+
 bool sameBodyOrObject(const Collider& x, const Collider& y) {
   if (&x.object() == &y.object()) return true;
   Rigidbody* bx = x.attachedRigidbody();
@@ -57,24 +70,33 @@ bool sameBodyOrObject(const Collider& x, const Collider& y) {
 void PhysicsImpl::gatherTriggers(std::vector<ContactPair>& out) {
   AabbOverlaps near;
   TriggerContacts contacts;
+  std::vector<ColliderState::TriggerTest> tests;
   for (ColliderState* t : colliders) {
     if (!t || !t->trigger || !t->object || !t->inWorld) continue;
     btCollisionObject* to = t->object.get();
     near.found.clear();
     to->getCollisionShape()->getAabb(to->getWorldTransform(), near.min, near.max);
     broadphase.aabbTest(near.min, near.max, near);
+    tests.clear();
     for (btCollisionObject* other : near.found) {
       if (other == to || (other->getBroadphaseHandle()->m_collisionFilterGroup & group::Inert)) continue;
-      contacts.trigger = to;
-      contacts.hits.clear();
-      dynamics.contactPairTest(to, other, contacts);
-      for (auto& [child, point] : contacts.hits) {
+      const std::vector<std::pair<int, btManifoldPoint>>* hits = &contacts.hits;
+      if (const ColliderState* s = standaloneOf(other)) {
+        tests.push_back(testTrigger(dynamics, *t, *s, contacts));
+        hits = &tests.back().hits;
+      } else {
+        contacts.trigger = to;
+        contacts.hits.clear();
+        dynamics.contactPairTest(to, other, contacts);
+      }
+      for (auto& [child, point] : *hits) {
         Collider* c = colliderOf(other, child);
         if (!c || sameBodyOrObject(*t->owner, *c) || isIgnored(*t->owner, *c)) continue;
         // The other collider's side: its normal points from the trigger towards it.
         out.push_back(makePair(c, t->owner, toVec(point.getPositionWorldOnB()), -toVec(point.m_normalWorldOnB)));
       }
     }
+    std::swap(t->triggerTests, tests);
   }
   sortUnique(out);
 }

@@ -96,10 +96,14 @@ std::vector<Collider*> Physics::overlapSphere(Vec3 center, float radius, Trigger
   return out;
 }
 
-void Physics::overlapSphere(Vec3 center, float radius, std::vector<Collider*>& out, Triggers triggers) {
+namespace {
+
+// Every collider touching the sphere whose object `keep` accepts, in creation order.
+template <class Keep>
+void overlapSphereWhere(PhysicsImpl& p, Vec3 center, float radius, std::vector<Collider*>& out, Triggers triggers,
+                        Keep keep) {
   out.clear();
   if (!(radius >= 0)) return;
-  PhysicsImpl& p = *impl_;
   p.flush();
   AabbOverlaps near;
   near.min = toBt(center - Vec3(radius));
@@ -108,13 +112,26 @@ void Physics::overlapSphere(Vec3 center, float radius, std::vector<Collider*>& o
   for (btCollisionObject* o : near.found) {
     if (ColliderState* s = PhysicsImpl::standaloneOf(o)) {
       if (triggers == Triggers::Ignore && s->trigger) continue;
-      if (p.sphereTouches(*s, center, radius)) out.push_back(s->owner);
+      if (keep(s->owner->object()) && p.sphereTouches(*s, center, radius)) out.push_back(s->owner);
     } else if (BodyState* b = PhysicsImpl::bodyOf(o)) {
+      if (!keep(b->owner->object())) continue;
       for (ColliderState* m : b->members)
         if (p.sphereTouches(*m, center, radius)) out.push_back(m->owner);
     }
   }
   std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->order() < b->order(); });
+}
+
+}  // namespace
+
+void Physics::overlapSphere(Vec3 center, float radius, std::vector<Collider*>& out, Triggers triggers) {
+  overlapSphereWhere(*impl_, center, radius, out, triggers, [](const SceneObject&) { return true; });
+}
+
+void Physics::overlapSphereTagged(Vec3 center, float radius, std::string_view tag, std::string_view orTag,
+                                  std::vector<Collider*>& out, Triggers triggers) {
+  overlapSphereWhere(*impl_, center, radius, out, triggers,
+                     [&](const SceneObject& o) { return o.tag == tag || (!orTag.empty() && o.tag == orTag); });
 }
 
 bool PhysicsImpl::sphereTouches(ColliderState& c, Vec3 center, float radius) {

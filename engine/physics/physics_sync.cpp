@@ -12,6 +12,13 @@ namespace {
 
 float maxOf(Vec3 v) { return std::max(v.x, std::max(v.y, v.z)); }
 
+// Whether the box [min, max] holds the box [innerMin, innerMax].
+bool contains(const btVector3& min, const btVector3& max, const btVector3& innerMin, const btVector3& innerMax) {
+  for (int i = 0; i < 3; ++i)
+    if (innerMin[i] < min[i] || innerMax[i] > max[i]) return false;
+  return true;
+}
+
 bool isPrimitive(ShapeKind k) { return k == ShapeKind::Box || k == ShapeKind::Sphere || k == ShapeKind::Capsule; }
 
 }  // namespace
@@ -145,6 +152,7 @@ void PhysicsImpl::build(ColliderState& c) {
     return;
   }
 
+  c.version = ++lastVersion;
   c.object = std::make_unique<btCollisionObject>();
   c.object->setCollisionShape(c.shape.get());
   c.object->setUserPointer(&c);
@@ -176,10 +184,27 @@ void PhysicsImpl::placeObject(ColliderState& c, Vec3 position, Quat rotation) {
   // A mover that only turned keeps its pose in Bullet: its bounds need no update.
   if (!(c.inWorld && placed == c.object->getWorldTransform())) {
     c.object->setWorldTransform(placed);
-    if (c.inWorld) dynamics.updateSingleAabb(c.object.get());
+    c.version = ++lastVersion;
+    if (c.upright)
+      moverBounds(c);
+    else if (c.inWorld)
+      dynamics.updateSingleAabb(c.object.get());
   }
   c.world.center = p;
   c.world.rotation = r;
+}
+
+void PhysicsImpl::moverBounds(ColliderState& c) {
+  // The same bounds as Bullet's own update would give: the shape's, grown by the contact threshold.
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  c.shape->getAabb(c.object->getWorldTransform(), c.boundsMin, c.boundsMax);
+  c.boundsMin -= threshold;
+  c.boundsMax += threshold;
+  btBroadphaseProxy* proxy = c.object->getBroadphaseHandle();
+  if (!c.inWorld || !proxy) return;
+  if (contains(proxy->m_aabbMin, proxy->m_aabbMax, c.boundsMin, c.boundsMax)) return;
+  const btVector3 margin(kMoverMargin, kMoverMargin, kMoverMargin);
+  broadphase.setAabb(proxy, c.boundsMin - margin, c.boundsMax + margin, &dispatcher);
 }
 
 void PhysicsImpl::syncStandalonePose(ColliderState& c, bool force) {

@@ -17,14 +17,17 @@ AppStateNotifier::Subscription& AppStateNotifier::Subscription::operator=(Subscr
 }
 
 void AppStateNotifier::Subscription::reset() {
-  if (auto table = table_.lock()) table->handlers.erase(id_);
+  if (auto table = table_.lock()) {
+    table->handlers.erase(id_);
+    table->notices.erase(id_);
+  }
   table_.reset();
   id_ = 0;
 }
 
 bool AppStateNotifier::Subscription::active() const {
   auto table = table_.lock();
-  return table && table->handlers.count(id_) != 0;
+  return table && (table->handlers.count(id_) != 0 || table->notices.count(id_) != 0);
 }
 
 AppStateNotifier::AppStateNotifier() : table_(std::make_shared<Subscription::Table>()) {}
@@ -32,6 +35,12 @@ AppStateNotifier::AppStateNotifier() : table_(std::make_shared<Subscription::Tab
 AppStateNotifier::Subscription AppStateNotifier::subscribe(Handler handler) {
   const int id = table_->nextId++;
   table_->handlers[id] = std::move(handler);
+  return Subscription(table_, id);
+}
+
+AppStateNotifier::Subscription AppStateNotifier::subscribeNotices(NoticeHandler handler) {
+  const int id = table_->nextId++;
+  table_->notices[id] = std::move(handler);
   return Subscription(table_, id);
 }
 
@@ -45,21 +54,28 @@ void AppStateNotifier::setWindowMinimised(bool minimised) {
   update();
 }
 
+// A handler may subscribe or unsubscribe others: walk a snapshot of the ids, skipping any that
+// went meanwhile; ones added now hear the next call.
+template <class Handlers, class Value>
+void AppStateNotifier::callEach(Handlers& handlers, Value value) {
+  std::vector<int> ids;
+  for (auto& [id, h] : handlers) ids.push_back(id);
+  auto keep = table_;  // a handler might destroy the notifier's owner, and `handlers` with it
+  for (int id : ids) {
+    auto it = handlers.find(id);
+    if (it == handlers.end()) continue;
+    auto h = it->second;  // a copy: the handler may unsubscribe itself while running
+    h(value);
+  }
+}
+
 void AppStateNotifier::update() {
   const AppState next = focused_ && !minimised_ ? AppState::Foreground : AppState::Background;
   if (next == state_) return;
   state_ = next;
-  // A handler may subscribe or unsubscribe others: walk a snapshot of the ids, skipping any that
-  // went meanwhile; ones added now hear the next change.
-  std::vector<int> ids;
-  for (auto& [id, h] : table_->handlers) ids.push_back(id);
-  auto keep = table_;  // a handler might destroy the notifier's owner
-  for (int id : ids) {
-    auto it = keep->handlers.find(id);
-    if (it == keep->handlers.end()) continue;
-    Handler h = it->second;  // a copy: the handler may unsubscribe itself while running
-    h(next);
-  }
+  callEach(table_->handlers, next);
 }
+
+void AppStateNotifier::notify(AppNotice notice) { callEach(table_->notices, notice); }
 
 }  // namespace mh

@@ -2,6 +2,9 @@
 // Whether the game is in front of the player. The window layer reports focus and minimising; the
 // game is in the foreground while its window is focused and not minimised. Subscribers hear every
 // change, on the main thread, in the order they subscribed.
+//
+// Beside the state, the device tells the game of happenings that change no state but interrupt
+// play the same way (notices): the controller the player was using went away.
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,9 +16,12 @@ namespace mh {
 enum class AppState { Background = 0, Foreground = 1 };
 const char* appStateName(AppState state);
 
+enum class AppNotice { ControllerDisconnected = 0 };
+
 class AppStateNotifier {
  public:
   using Handler = std::function<void(AppState)>;
+  using NoticeHandler = std::function<void(AppNotice)>;
 
   // Unsubscribes when it goes; safe to keep past the notifier's own life.
   class Subscription {
@@ -37,13 +43,18 @@ class AppStateNotifier {
 
   AppStateNotifier();
   [[nodiscard]] Subscription subscribe(Handler handler);
+  [[nodiscard]] Subscription subscribeNotices(NoticeHandler handler);
 
   AppState state() const { return state_; }
   void setWindowFocused(bool focused);
   void setWindowMinimised(bool minimised);
+  // Every notice subscriber hears it, in the order they subscribed.
+  void notify(AppNotice notice);
 
  private:
   void update();
+  template <class Handlers, class Value>
+  void callEach(Handlers& handlers, Value value);
   std::shared_ptr<Subscription::Table> table_;
   bool focused_ = true;
   bool minimised_ = false;
@@ -52,6 +63,7 @@ class AppStateNotifier {
 
 struct AppStateNotifier::Subscription::Table {
   std::map<int, Handler> handlers;
+  std::map<int, NoticeHandler> notices;
   int nextId = 1;
 };
 

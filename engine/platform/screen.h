@@ -35,6 +35,11 @@ class Screen {
   void windowFullScreenChanged(bool on) { mode_.fullScreen = on; }
   void displayResolutionChanged(int width, int height) { displayWidth_ = width, displayHeight_ = height; }
 
+  // Whether the window's frames wait for the display's refresh; the window layer applies a change
+  // between frames.
+  bool vsync() const { return vsync_; }
+  void setVsync(bool on) { vsync_ = on; }
+
   bool cursorLocked() const { return cursorLocked_; }
   bool cursorVisible() const { return cursorVisible_; }
   void setCursorLocked(bool locked) { cursorLocked_ = locked; }
@@ -47,6 +52,7 @@ class Screen {
   bool requested_ = false;
   bool cursorLocked_ = false;
   bool cursorVisible_ = true;
+  bool vsync_ = true;
 };
 
 }  // namespace mh

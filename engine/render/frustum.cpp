@@ -1,5 +1,6 @@
 #include "engine/render/frustum.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mh {
@@ -16,6 +17,14 @@ Frustum::Frustum(const Mat4& m) {
 bool Frustum::intersectsSphere(Vec3 centre, float radius) const {
   for (const Vec4& p : planes_)
     if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
+  return true;
+}
+
+bool Frustum::intersectsSweptSphere(Vec3 centre, float radius, Vec3 sweep) const {
+  for (const Vec4& p : planes_) {
+    const float start = glm::dot(Vec3(p), centre) + p.w;
+    if (std::max(start, start + glm::dot(Vec3(p), sweep)) < -radius) return false;
+  }
   return true;
 }
 

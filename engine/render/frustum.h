@@ -13,6 +13,9 @@ class Frustum {
   explicit Frustum(const Mat4& viewProjection);
 
   bool intersectsSphere(Vec3 centre, float radius) const;
+  // The sphere moved along `sweep` meets the frustum somewhere on the way (a plane test on both
+  // ends, so it may keep a few sweeps that pass just outside a corner, never drop one inside).
+  bool intersectsSweptSphere(Vec3 centre, float radius, Vec3 sweep) const;
   // `local` bounds placed in the world by `toWorld` (rotation and scale included).
   bool intersectsBounds(const Bounds& local, const Mat4& toWorld) const;
 

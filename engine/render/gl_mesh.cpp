@@ -4,7 +4,7 @@
 
 namespace mh {
 
-GlMesh::GlMesh(const MeshData& data) : indexCount_(GLsizei(data.indices.size())) {
+GlMesh::GlMesh(const MeshData& data) : indexCount_(GLsizei(data.indices.size())), vertexCount_(data.vertices.size()) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
@@ -29,6 +29,7 @@ GlMesh::GlMesh(const MeshData& data) : indexCount_(GLsizei(data.indices.size()))
 }
 
 void GlMesh::update(const MeshData& data) {
+  vertexCount_ = data.vertices.size();
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
                GL_STREAM_DRAW);

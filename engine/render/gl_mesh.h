@@ -26,10 +26,12 @@ class GlMesh {
   void update(const MeshData& data);
   // Draws `count` instances starting at `first` in the instance buffer bound to GL_ARRAY_BUFFER.
   void drawInstances(GLuint instanceBuffer, size_t first, size_t count) const;
+  size_t vertexCount() const { return vertexCount_; }
 
  private:
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   GLsizei indexCount_ = 0;
+  size_t vertexCount_ = 0;
 };
 
 }  // namespace mh

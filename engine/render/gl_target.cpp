@@ -42,6 +42,13 @@ void GlTarget::present(int windowWidth, int windowHeight) const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlTarget::copyTo(const GlTarget& into) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into.fbo_);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, into.width_, into.height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, into.fbo_);
+}
+
 RgbaImage GlTarget::read() const {
   RgbaImage image{width_, height_, std::vector<uint8_t>(size_t(width_) * size_t(height_) * 4)};
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);

@@ -19,7 +19,10 @@ class GlTarget {
   void bind(int width, int height);
   // Copies the picture to the window's frame buffer (scaled to `windowWidth` x `windowHeight`).
   void present(int windowWidth, int windowHeight) const;
+  // Copies the picture into `into`, scaled to fill it (a scene drawn smaller, brought to full size).
+  void copyTo(const GlTarget& into) const;
   RgbaImage read() const;
+  GLuint framebuffer() const { return fbo_; }
   int width() const { return width_; }
   int height() const { return height_; }
 

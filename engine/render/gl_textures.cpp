@@ -31,15 +31,26 @@ GlTextures::~GlTextures() {
   glDeleteTextures(1, &white_);
 }
 
-GLuint GlTextures::get(Textures& textures, const std::string& name) {
+GLuint GlTextures::get(Textures& textures, const std::string& name) { return resolve(textures, name, true); }
+
+GLuint GlTextures::resolve(Textures& textures, const std::string& name, bool asked) {
   if (name.empty()) return white_;
+  if (!standIns_.empty())
+    if (auto it = standIns_.find(name); it != standIns_.end()) return it->second;
   const TextureImage* image = textures.find(name);
   if (!image) {
-    if (missing_.insert(name).second) Log::line("No texture named \"" + name + "\"; drawing it white");
+    if (missing_.insert(name).second) {
+      if (asked) firstAsked_.push_back(name);
+      Log::line("No texture named \"" + name + "\"; drawing it white");
+    }
     return white_;
   }
   Entry& e = entries_[name];
   if (!e.id) glGenTextures(1, &e.id);
+  if (asked && !e.asked) {
+    e.asked = true;
+    firstAsked_.push_back(name);
+  }
   if (e.revision != image->revision) {
     upload(e.id, *image);
     e.revision = image->revision;
@@ -50,7 +61,8 @@ GLuint GlTextures::get(Textures& textures, const std::string& name) {
 void GlTextures::sync(Textures& textures) {
   if (textures.latestRevision() == synced_) return;
   synced_ = textures.latestRevision();
-  for (const std::string& name : textures.names()) get(textures, name);
+  // Uploading ahead is not asking for them: only what is drawn counts as used.
+  for (const std::string& name : textures.names()) resolve(textures, name, false);
 }
 
 }  // namespace mh

@@ -1,9 +1,11 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/world.h"
 #include "engine/render/shaders.h"
+#include "engine/render/sky_clouds.h"
 #include "engine/render/terrain.h"
 #include "engine/render/textures.h"
 
@@ -12,6 +14,8 @@ namespace {
 
 // Texels of the sun's shadow map along each side.
 constexpr int kShadowSize = 2048;
+// How far a shadow can reach from its caster along the light: past the tallest tree's on a slope.
+constexpr float kShadowReach = 30;
 
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
 
@@ -37,7 +41,9 @@ Renderer::Renderer()
     : lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
       shadow_("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
-  for (int i = 0; i < 6; ++i) shapes_[size_t(i)] = std::make_unique<GlMesh>(makeShape(MeshShape(i)));
+  for (int i = 0; i < 6; ++i)
+    for (int level = 0; level < kShapeLevels; ++level)
+      shapes_[size_t(i)][size_t(level)] = std::make_unique<GlMesh>(makeShape(MeshShape(i), level));
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVao_);
 
@@ -51,6 +57,19 @@ Renderer::Renderer()
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  constexpr int kCloudSize = 256;
+  const std::vector<uint8_t> clouds = makeCloudNoise(kCloudSize);
+  glGenTextures(1, &clouds_);
+  glBindTexture(GL_TEXTURE_2D, clouds_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kCloudSize, kCloudSize, 0, GL_RED, GL_UNSIGNED_BYTE, clouds.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D, 0);
+
   glGenFramebuffers(1, &shadowFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
@@ -62,50 +81,98 @@ Renderer::Renderer()
 Renderer::~Renderer() {
   glDeleteFramebuffers(1, &shadowFbo_);
   glDeleteTextures(1, &shadowMap_);
+  glDeleteTextures(1, &clouds_);
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteBuffers(1, &instanceBuffer_);
 }
 
-const GlMesh& Renderer::meshFor(const DrawItem& item) {
-  if (item.mesh) {
-    SkinMesh& m = skins_[item.mesh.get()];
-    if (!m.mesh || m.shape != item.meshShape) {
-      m.mesh = std::make_unique<GlMesh>(*item.mesh);
-      m.shape = item.meshShape;
-    } else if (m.frame != frame_)
-      m.mesh->update(*item.mesh);
-    m.frame = frame_;
-    return *m.mesh;
-  }
-  if (!item.terrain) return *shapes_[size_t(item.shape)];
-  TerrainMesh& t = terrains_[uint64_t(item.terrain->slot()) << 32 | item.terrain->generation()];
+const GlMesh& Renderer::skinFor(const DrawItem& item) {
+  SkinMesh& m = skins_[item.mesh.get()];
+  if (!m.mesh || m.shape != item.meshShape) {
+    // First drawn, or switched between its fine and coarse triangles: a new buffer of the new size.
+    m.mesh = std::make_unique<GlMesh>(*item.mesh);
+    m.shape = item.meshShape;
+  } else if (m.frame != frame_)
+    m.mesh->update(*item.mesh);  // once a frame, though the shadow and camera passes both draw it
+  m.frame = frame_;
+  return *m.mesh;
+}
+
+Renderer::TerrainMesh& Renderer::terrainFor(const Terrain& land) {
+  TerrainMesh& t = terrains_[uint64_t(land.slot()) << 32 | land.generation()];
   t.used = true;
-  if (!t.mesh || t.revision != item.terrain->revision()) {
-    const Terrain& land = *item.terrain;
-    t.mesh = std::make_unique<GlMesh>(
-        makeHeightField(land.gridColumns(), land.gridRows(), Vec2(land.cellSize), land.samples()));
+  if (t.chunks.empty() || t.revision != land.revision()) {
+    t.chunks = splitTerrain({land.gridColumns(), land.gridRows(), Vec2(land.cellSize), &land.samples()});
+    t.levels.clear();
+    t.levels.resize(t.chunks.size());
     t.revision = land.revision();
   }
-  return *t.mesh;
+  return t;
+}
+
+const GlMesh& Renderer::chunkMesh(const Terrain& land, TerrainMesh& t, size_t chunk, int level) {
+  std::unique_ptr<GlMesh>& mesh = t.levels[chunk][size_t(level)];
+  if (!mesh) {
+    const TerrainGrid grid{land.gridColumns(), land.gridRows(), Vec2(land.cellSize), &land.samples()};
+    mesh = std::make_unique<GlMesh>(makeTerrainChunk(grid, t.chunks[chunk], level));
+  }
+  return *mesh;
 }
 
 std::vector<Renderer::Batch> Renderer::buildBatches(World& world, const std::vector<DrawItem>& items,
-                                                    const std::vector<uint32_t>& which, bool shadowPass) {
+                                                    const std::vector<uint32_t>& which, const Pass& pass,
+                                                    size_t* vertices) {
   Textures& textures = world.system<Textures>();
-  std::map<std::pair<const GlMesh*, GLuint>, std::vector<GlInstance>> groups;
+  *vertices = 0;
+  struct Entry {
+    float distance;
+    GlInstance instance;
+  };
+  std::map<std::pair<const GlMesh*, GLuint>, std::vector<Entry>> groups;
+  auto add = [&](const GlMesh& mesh, GLuint texture, const DrawItem& item, float distance) {
+    groups[{&mesh, texture}].push_back(
+        {distance, {item.world, Vec4(item.color.r, item.color.g, item.color.b, item.color.a)}});
+    *vertices += mesh.vertexCount();
+  };
   for (uint32_t i : which) {
     const DrawItem& item = items[i];
-    if (shadowPass && !item.castShadows) continue;
-    const GLuint texture = shadowPass ? 0 : textures_.get(textures, item.texture);
-    groups[{&meshFor(item), texture}].push_back(
-        {item.world, Vec4(item.color.r, item.color.g, item.color.b, item.color.a)});
+    if (pass.shadow && !item.castShadows) continue;
+    const GLuint texture = pass.shadow ? 0 : textures_.get(textures, item.texture);
+    if (item.terrain) {
+      TerrainMesh& t = terrainFor(*item.terrain);
+      for (size_t c = 0; c < t.chunks.size(); ++c) {
+        const Bounds& b = t.chunks[c].bounds;
+        if (!pass.frustum->intersectsBounds(b, item.world)) continue;
+        const Vec3 low = Vec3(item.world * Vec4(b.min, 1)), high = Vec3(item.world * Vec4(b.max, 1));
+        const Vec3 nearest = glm::clamp(pass.eye, glm::min(low, high), glm::max(low, high));
+        const float distance = glm::length(nearest - pass.eye);
+        add(chunkMesh(*item.terrain, t, c, terrainLevel(distance)), texture, item, distance);
+      }
+      continue;
+    }
+    const float distance = glm::length(item.centre - pass.eye);
+    if (item.mesh) {
+      add(skinFor(item), texture, item, std::max(distance - item.radius, 0.0f));
+      continue;
+    }
+    int level = shapeLevel(distance, item.radius);
+    // A shadow is a soft dark shape on the ground: one level coarser than the thing itself does.
+    if (pass.shadow) level = std::min(level + 1, kShapeLevels - 1);
+    add(*shapes_[size_t(item.shape)][size_t(level)], texture, item, std::max(distance - item.radius, 0.0f));
   }
+  // Near to far, within each batch and from batch to batch by its nearest instance: the depth test
+  // then throws away hidden pixels before they are shaded, and a software rasteriser spends most of
+  // its time shading.
+  std::vector<std::pair<float, Batch>> ordered;
   instances_.clear();
-  std::vector<Batch> batches;
   for (auto& [key, list] : groups) {
-    batches.push_back({key.first, key.second, instances_.size(), list.size()});
-    instances_.insert(instances_.end(), list.begin(), list.end());
+    std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.distance < b.distance; });
+    ordered.push_back({list.front().distance, {key.first, key.second, instances_.size(), list.size()}});
+    for (const Entry& e : list) instances_.push_back(e.instance);
   }
+  std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Batch> batches;
+  for (const auto& [distance, batch] : ordered) batches.push_back(batch);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(GlInstance)), instances_.data(), GL_STREAM_DRAW);
   return batches;
@@ -122,8 +189,11 @@ void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& l
   glPolygonOffset(1.5f, 2.0f);
   shadow_.use();
   shadow_.set("uLightViewProjection", lightViewProjection);
-  const auto casters = cullItems(s.items, Frustum(lightViewProjection));
-  for (const Batch& b : buildBatches(world, s.items, casters, true))
+  const Frustum light(lightViewProjection);
+  const auto casters =
+      cullShadowCasters(s.items, light, Frustum(s.view.viewProjection), s.lightDirection, kShadowReach);
+  stats_.casters = casters.size();
+  for (const Batch& b : buildBatches(world, s.items, casters, {&light, s.view.position, true}, &stats_.shadowVertices))
     b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
@@ -142,6 +212,9 @@ void Renderer::drawSky(const SceneSnapshot& s) {
   sky_.set("uSunDirection", -glm::normalize(s.lightDirection));
   sky_.set("uSunColor", rgb(s.lightColor) * s.lightIntensity);
   sky_.set("uRotation", s.skyRotation);
+  sky_.set("uClouds", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, clouds_);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
@@ -153,7 +226,8 @@ void Renderer::drawScene(World& world, int width, int height) {
   const SceneSnapshot s = snapshotScene(world, aspect);
   for (auto& [terrain, mesh] : terrains_) mesh.used = false;
   ++frame_;
-  stats_ = {s.items.size(), 0, 0};
+  stats_ = {};
+  stats_.items = s.items.size();
 
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -175,9 +249,9 @@ void Renderer::drawScene(World& world, int width, int height) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
   glViewport(0, 0, width, height);
-  glClearColor(s.clearColor.r, s.clearColor.g, s.clearColor.b, 1);
+  // Without the sky the clear colour's alpha stays: a portrait is clear around its model.
+  glClearColor(s.clearColor.r, s.clearColor.g, s.clearColor.b, s.clearColor.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (s.drawSky) drawSky(s);
 
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
@@ -202,15 +276,18 @@ void Renderer::drawScene(World& world, int width, int height) {
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
   glActiveTexture(GL_TEXTURE0);
 
-  const auto visible = cullItems(s.items, Frustum(s.view.viewProjection));
+  const Frustum camera(s.view.viewProjection);
+  const auto visible = cullItems(s.items, camera);
   stats_.drawn = visible.size();
-  const auto batches = buildBatches(world, s.items, visible, false);
+  const auto batches = buildBatches(world, s.items, visible, {&camera, s.view.position, false}, &stats_.vertices);
   stats_.batches = batches.size();
   for (const Batch& b : batches) {
     glBindTexture(GL_TEXTURE_2D, b.texture);
     b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
   }
   glDisable(GL_CULL_FACE);
+  // Last, on the pixels still at the far plane: the depth test skips everything already drawn.
+  if (s.drawSky) drawSky(s);
 
   for (auto it = terrains_.begin(); it != terrains_.end();) it = it->second.used ? std::next(it) : terrains_.erase(it);
   for (auto it = skins_.begin(); it != skins_.end();)

@@ -2,7 +2,9 @@
 // Draws a world's 3D scene with OpenGL 3.3 from its main camera: the procedural sky turned by the
 // sky material's "_Rotation", the sun with a shadow map, hemisphere ambient light, fog, and every
 // visible primitive, model part, terrain and vegetation instance, batched by mesh and texture and
-// drawn instanced. Needs a current GL context for its whole life.
+// drawn instanced. Far things take coarser levels of detail (level_of_detail.h), the terrain is
+// drawn in chunks (terrain_chunks.h), and only casters whose shadow can fall in view go into the
+// shadow map. Needs a current GL context for its whole life.
 #include <array>
 #include <map>
 #include <memory>
@@ -11,7 +13,9 @@
 #include "engine/render/gl_mesh.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/gl_textures.h"
+#include "engine/render/level_of_detail.h"
 #include "engine/render/scene_snapshot.h"
+#include "engine/render/terrain_chunks.h"
 
 namespace mh {
 
@@ -29,9 +33,12 @@ class Renderer {
   void drawScene(World& world, int width, int height);
 
   struct Stats {
-    size_t items = 0;    // everything the scene holds
-    size_t drawn = 0;    // what survived culling for the camera
-    size_t batches = 0;  // instanced draw calls of the camera pass
+    size_t items = 0;           // everything the scene holds
+    size_t drawn = 0;           // what survived culling for the camera
+    size_t batches = 0;         // instanced draw calls of the camera pass
+    size_t vertices = 0;        // vertices the camera pass sends through the vertex stage
+    size_t casters = 0;         // items drawn into the shadow map
+    size_t shadowVertices = 0;  // vertices of the shadow pass
   };
   const Stats& stats() const { return stats_; }
   GlTextures& textures() { return textures_; }
@@ -42,20 +49,29 @@ class Renderer {
     GLuint texture;
     size_t first, count;
   };
-  const GlMesh& meshFor(const DrawItem& item);
+  struct Pass {
+    const Frustum* frustum;  // what the pass sees, for the terrain's chunks
+    Vec3 eye;                // where levels of detail are measured from: the camera
+    bool shadow;
+  };
+  struct TerrainMesh {
+    int32_t revision;
+    std::vector<TerrainChunk> chunks;
+    std::vector<std::array<std::unique_ptr<GlMesh>, kTerrainLevels>> levels;  // by chunk, made when first seen
+    bool used;
+  };
+  // The GPU copy of a posed skin, made or refreshed for this frame.
+  const GlMesh& skinFor(const DrawItem& item);
+  TerrainMesh& terrainFor(const Terrain& terrain);
+  const GlMesh& chunkMesh(const Terrain& terrain, TerrainMesh& t, size_t chunk, int level);
   std::vector<Batch> buildBatches(World& world, const std::vector<DrawItem>& items, const std::vector<uint32_t>& which,
-                                  bool shadowPass);
+                                  const Pass& pass, size_t* vertices);
   void drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& lightViewProjection);
   void drawSky(const SceneSnapshot& s);
 
   GlProgram lit_, shadow_, sky_;
   GlTextures textures_;
-  std::array<std::unique_ptr<GlMesh>, 6> shapes_;
-  struct TerrainMesh {
-    int32_t revision;
-    std::unique_ptr<GlMesh> mesh;
-    bool used;
-  };
+  std::array<std::array<std::unique_ptr<GlMesh>, kShapeLevels>, 6> shapes_;  // by shape and level
   // By the terrain component's slot and generation, so a new terrain never gets an old one's mesh.
   std::map<uint64_t, TerrainMesh> terrains_;
   // Posed skins, uploaded once in the frame that first draws them and dropped when not drawn.
@@ -68,7 +84,7 @@ class Renderer {
   uint64_t frame_ = 0;
   GLuint instanceBuffer_ = 0;
   std::vector<GlInstance> instances_;
-  GLuint shadowFbo_ = 0, shadowMap_ = 0, emptyVao_ = 0;
+  GLuint shadowFbo_ = 0, shadowMap_ = 0, emptyVao_ = 0, clouds_ = 0;
   Stats stats_;
 };
 

@@ -203,4 +203,17 @@ std::vector<uint32_t> cullItems(const std::vector<DrawItem>& items, const Frustu
   return out;
 }
 
+std::vector<uint32_t> cullShadowCasters(const std::vector<DrawItem>& items, const Frustum& light, const Frustum& camera,
+                                        Vec3 lightDirection, float reach) {
+  const Vec3 sweep = glm::normalize(lightDirection) * reach;
+  std::vector<uint32_t> out;
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (item.castShadows && light.intersectsSphere(item.centre, item.radius) &&
+        camera.intersectsSweptSphere(item.centre, item.radius, sweep))
+      out.push_back(i);
+  }
+  return out;
+}
+
 }  // namespace mh

@@ -50,5 +50,11 @@ struct SceneSnapshot {
 SceneSnapshot snapshotScene(World& world, float aspect);
 // The items whose bounds meet the frustum, as indices into `items`.
 std::vector<uint32_t> cullItems(const std::vector<DrawItem>& items, const Frustum& frustum);
+// The shadow casters worth drawing into the sun's map: inside the sun's box `light`, and with a
+// shadow that can fall in the camera's view, the caster swept `reach` along the light's way
+// `lightDirection` meeting `camera`. A tree behind the player whose shadow stretches in front of
+// them stays; one whose shadow falls only behind them is left out.
+std::vector<uint32_t> cullShadowCasters(const std::vector<DrawItem>& items, const Frustum& light, const Frustum& camera,
+                                        Vec3 lightDirection, float reach);
 
 }  // namespace mh

@@ -11,17 +11,20 @@ layout(location = 3) in mat4 iWorld;
 layout(location = 7) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-out vec3 vWorld;
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vColor;
+flat out vec4 vColor;  // one colour per instance: nothing to interpolate
 out vec4 vLightClip;
+out float vFog;        // per vertex: the fog changes slowly over a triangle, and pixels cost most
 void main() {
   vec4 world = iWorld * vec4(aPosition, 1.0);
   // The inverse transpose of the 3x3 part, up to scale, from cross products of its columns.
   vec3 a = iWorld[0].xyz, b = iWorld[1].xyz, c = iWorld[2].xyz;
   mat3 normalMatrix = mat3(cross(b, c), cross(c, a), cross(a, b)) * sign(dot(a, cross(b, c)));
-  vWorld = world.xyz;
+  float fogDepth = uFogDensity * length(world.xyz - uCameraPosition);
+  vFog = clamp(1.0 - exp(-fogDepth * fogDepth), 0.0, 1.0);
   vNormal = normalMatrix * aNormal;
   vUv = aUv;
   vColor = iColor;
@@ -31,11 +34,11 @@ void main() {
 )";
 
 const char* const kLitFragment = R"(#version 330 core
-in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 in vec4 vLightClip;
+in float vFog;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
@@ -46,8 +49,6 @@ uniform vec3 uAmbient;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
-uniform vec3 uCameraPosition;
 out vec4 fragColor;
 
 float shadowFactor(vec3 n) {
@@ -56,11 +57,11 @@ float shadowFactor(vec3 n) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = 1.0 - abs(dot(n, uLightDirection));
   float bias = 0.0015 + 0.004 * slope;
-  float lit = 0.0;
-  for (int x = -1; x <= 1; x += 2)
-    for (int y = -1; y <= 1; y += 2)
-      lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel * 0.75, p.z - bias));
-  return lit * 0.25;
+  // Two taps half a texel apart across the light's diagonal, each filtered over 2 x 2 texels by
+  // the compare sampler: soft edges at half the lookups of a full 2 x 2 grid of taps.
+  vec2 offset = vec2(uShadowTexel * 0.5);
+  return 0.5 * (texture(uShadowMap, vec3(p.xy - offset, p.z - bias)) +
+                texture(uShadowMap, vec3(p.xy + offset, p.z - bias)));
 }
 
 void main() {
@@ -69,10 +70,10 @@ void main() {
   float diffuse = max(dot(n, -uLightDirection), 0.0);
   // Hemisphere ambient: surfaces facing up take the sky's tint, those facing down the ground's.
   vec3 ambient = uAmbient * mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * 1.6;
-  vec3 lit = albedo.rgb * (ambient + uLightColor * diffuse * shadowFactor(n));
-  float distance = length(vWorld - uCameraPosition);
-  float fog = 1.0 - exp(-pow(uFogDensity * distance, 2.0));
-  fragColor = vec4(mix(lit, uFogColor, clamp(fog, 0.0, 1.0)), albedo.a);
+  // Faces turned from the sun have nothing for a shadow to take away.
+  float shade = diffuse > 0.0 ? shadowFactor(n) : 1.0;
+  vec3 lit = albedo.rgb * (ambient + uLightColor * diffuse * shade);
+  fragColor = vec4(mix(lit, uFogColor, vFog), albedo.a);
 }
 )";
 
@@ -87,7 +88,8 @@ const char* const kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
-// One triangle over the whole screen; each pixel looks along its view ray.
+// One triangle over the whole screen at the far plane, drawn after everything else so only the
+// pixels nothing covers pay for the clouds; each pixel looks along its view ray.
 const char* const kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
 out vec3 vRay;
@@ -96,7 +98,7 @@ void main() {
   vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
   vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
   vRay = far.xyz / far.w - near.xyz / near.w;
-  gl_Position = vec4(p, 0.9999, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
@@ -109,14 +111,8 @@ uniform vec3 uFogColor;
 uniform vec3 uSunDirection;  // towards the sun
 uniform vec3 uSunColor;
 uniform float uRotation;     // degrees about the vertical axis
+uniform sampler2D uClouds;   // tiling cloud noise, 8 lattice cells across (sky_clouds.h)
 out vec4 fragColor;
-
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-  vec2 i = floor(p), f = fract(p);
-  f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
-}
 
 void main() {
   vec3 d = normalize(vRay);
@@ -127,7 +123,7 @@ void main() {
   vec2 dir = mat2(cos(a), -sin(a), sin(a), cos(a)) * d.xz;
   if (up > 0.02) {
     vec2 uv = dir / (up + 0.15) * 2.0;
-    float c = noise(uv) * 0.6 + noise(uv * 2.3) * 0.3 + noise(uv * 5.1) * 0.1;
+    float c = texture(uClouds, uv / 8.0).r;
     float cover = smoothstep(0.5, 0.75, c) * smoothstep(0.02, 0.25, up);
     sky = mix(sky, vec3(1.0), cover * 0.8);
   }

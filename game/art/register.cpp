@@ -7,6 +7,7 @@
 #include "game/art/game_bindings.h"
 #include "game/art/game_clips.h"
 #include "game/art/game_textures.h"
+#include "game/art/kind_portraits.h"
 #include "game/art/reward_pictures.h"
 #include "game/art/shop_pictures.h"
 #include "game/art/snowfall.h"
@@ -19,6 +20,7 @@ void registerGameArt() {
   if (registered) return;
   registered = true;
   registerCreatureModels();
+  registerKindPortraits();
   Textures::addStartingSet(makeGameTextures);
   Textures::addStartingSet(makeRewardPictures);
   Textures::addStartingSet(makeShopPictures);

@@ -49,7 +49,7 @@ void AIsetC::FindClosestEnemy() {
   float r = detectRange;
   if (hurt()) r += lostSight + kHurtSearchMargin;
   const Vec3 own = transform().position();
-  world().system<Physics>().overlapSphere(own, r, nearby_);
+  world().system<Physics>().overlapSphereTagged(own, r, "Player", "Ally", nearby_);
   NearestTagged nearest(own, "Player", "Ally");
   for (Collider* c : nearby_) nearest.offer(&c->object());
   if (SceneObject* closest = nearest.nearest()) followTarget = closest;

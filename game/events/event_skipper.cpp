@@ -11,14 +11,18 @@ void EventSkipper::SkipEvents() {
     if (a->holdsFreeze()) a->Skip();  // skipping one may end another
 }
 
+namespace {
+void showIf(const Handle<SceneObject>& o, bool show) {
+  if (SceneObject* raw = o.get(); raw && raw->activeSelf() != show) raw->setActive(show);
+}
+}  // namespace
+
 void EventSkipper::onAfterFrame() {
-  const bool any = !EventActivator::freezing().empty();
   const Input& in = world().system<Input>();
-  if (any && in.buttonDown("Skip")) SkipEvents();
-  if (SceneObject* b = button.get()) {
-    const bool show = !EventActivator::freezing().empty();
-    if (b->activeSelf() != show) b->setActive(show);
-  }
+  if (!EventActivator::freezing().empty() && in.buttonDown("Skip")) SkipEvents();
+  const bool frozen = !EventActivator::freezing().empty();
+  showIf(button, frozen);
+  showIf(offers, !frozen);
 }
 
 }  // namespace mh::game

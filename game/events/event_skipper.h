@@ -2,7 +2,9 @@
 // EventSkipper: skips the events that freeze the game. The "Skip" button (Escape, the gamepad's
 // B) or the on-screen button (`button`, shown only while such an event runs) end them at once with their
 // effects applied. Keys are read after the frame's other components, so the pause shortcut, which
-// stands still while the game is frozen, does not also open on the same Escape.
+// stands still while the game is frozen, does not also open on the same Escape. `offers` (what
+// holds the interaction button) is hidden while such an event runs: the offer waits under the
+// dialogue, not over it.
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
 
@@ -11,6 +13,7 @@ namespace mh::game {
 class EventSkipper : public Component {
  public:
   Handle<SceneObject> button;
+  Handle<SceneObject> offers;
 
   // Skips every event that holds the freeze.
   void SkipEvents();
@@ -19,7 +22,7 @@ class EventSkipper : public Component {
 
   template <class D>
   static void describe(D& d) {
-    d.field("button", &EventSkipper::button);
+    d.field("button", &EventSkipper::button).field("offers", &EventSkipper::offers);
     d.op("SkipEvents", &EventSkipper::SkipEvents);
   }
 };

@@ -4,6 +4,7 @@
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "game/events/button_prompts.h"
 #include "game/events/event_activator.h"
 #include "game/events/global_condition.h"
 
@@ -38,7 +39,13 @@ void PlayerActivateEvent::onGui() {
   Gui& gui = *found;
   const float left = float(gui.screenWidth() / 2 - 50);
   const float top = float(gui.screenHeight() - 65);
-  gui.label({left, top, 100, 50}, "[" + triggerKey + "] Check", textStyle);
+  // The key, or the pad's button while the player is on a pad ("[View] Check").
+  const std::string prompt = "[" + promptLabel(world(), triggerKey, "Interact") + "] Check";
+  // A dark copy just below and to the right keeps pale text readable over snow or sky.
+  GuiStyle shadow = textStyle;
+  shadow.textColor = {0, 0, 0, 0.7f * textStyle.textColor.a};
+  gui.label({left + 2, top + 2, 100, 50}, prompt, shadow);
+  gui.label({left, top, 100, 50}, prompt, textStyle);
 }
 
 }  // namespace mh::game

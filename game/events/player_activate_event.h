@@ -1,7 +1,8 @@
 #pragma once
 // PlayerActivateEvent: sits on the player. While the player faces an object that carries an event
-// (tagged "TriggerEvent") within `checkDistance`, it shows the prompt "[e] Check"; the trigger key,
-// Return or the gamepad's Back ("Interact") starts that object's event.
+// (tagged "TriggerEvent") within `checkDistance`, it shows the prompt "[e] Check" ("[View] Check"
+// and the like while the player is on a gamepad); the trigger key, Return or the gamepad's Back
+// ("Interact") starts that object's event.
 //
 // The type and field names are bound by scene files; keep them as they are.
 #include <string>

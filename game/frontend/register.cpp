@@ -1,7 +1,9 @@
 #include "game/frontend/register.h"
 
 #include "engine/core/reflect.h"
+#include "game/frontend/controls_page.h"
 #include "game/frontend/game_mode_selection.h"
+#include "game/frontend/game_options.h"
 #include "game/frontend/level_selection.h"
 #include "game/frontend/levels_selection.h"
 #include "game/frontend/loading.h"
@@ -17,7 +19,9 @@ namespace mh::game {
 
 void registerFrontendTypes() {
   auto& types = TypeRegistry::global();
+  types.add<ControlsPage>("ControlsPage");
   types.add<GameModeSelection>("GameModeSelection");
+  types.add<GameOptions>("GameOptions");
   types.add<LevelSelection>("LevelSelection");
   types.add<LevelsSelection>("LevelsSelection");
   types.add<Loading>("Loading");

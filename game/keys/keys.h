@@ -4,6 +4,7 @@
 // configuration (a map's level-index key, the shop's selection keys, the free-spin flag, reward
 // units) are strings held in scene fields and are not here; keys made from game data are made by
 // the functions at the end.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,26 @@ inline constexpr FloatKey kMusic{"Music", 1.0f};
 inline constexpr FloatKey kSound{"Sound", 1.0f};
 inline constexpr FloatKey kMusicVolume{"musicVolume", 0.0f};
 inline constexpr FloatKey kSfxVolume{"sfxVolume", 0.0f};
+
+// ---- Settings: the window, the picture, the sound and the controls ----
+// Written by the settings panel, the controls page and the window (app/window_settings.h); a value
+// outside its range is logged and read as the default (game/frontend/stored_settings.h).
+inline constexpr int32_t kWindowCentred = INT32_MIN;  // a window position never stored
+inline constexpr IntKey kWindowWidth{"WindowWidth", 1280};
+inline constexpr IntKey kWindowHeight{"WindowHeight", 720};
+inline constexpr IntKey kWindowX{"WindowX", kWindowCentred};
+inline constexpr IntKey kWindowY{"WindowY", kWindowCentred};
+inline constexpr IntKey kFullScreen{"FullScreen", 0};  // 1 = full screen on the desktop's resolution
+inline constexpr IntKey kVsync{"VSync", 1};
+inline constexpr FloatKey kRenderScale{"RenderScale", 1.0f};  // share of the window's pixels drawn
+inline constexpr float kRenderScaleMin = 0.5f, kRenderScaleMax = 1.0f;
+inline constexpr FloatKey kMasterVolume{"MasterVolume", 1.0f};
+inline constexpr IntKey kInvertLook{"InvertLook", 0};                 // 1 = looking up and down is reversed
+inline constexpr FloatKey kLookSensitivity{"LookSensitivity", 1.0f};  // factor on the look axes
+inline constexpr float kLookSensitivityMin = 0.25f, kLookSensitivityMax = 3.0f;
+// The input bindings that differ from the defaults, in InputBindings' text form
+// (engine/input/input_bindings.h); empty = every default.
+inline constexpr StringKey kInputBindings{"InputBindings", ""};
 
 // ---- Characters: last position and the temporary copy of the player's status ----
 inline constexpr FloatKey kPlayerX{"PlayerX", 0.0f};

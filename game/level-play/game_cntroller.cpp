@@ -10,6 +10,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/materials.h"
 #include "game/combat/status.h"
+#include "game/events/global_condition.h"
 #include "game/keys/keys.h"
 #include "game/level-play/game_timer.h"
 
@@ -39,6 +40,7 @@ void GameCntroller::onCreated() {
   CurrentLevelIndex = world().system<Prefs>().getInt(myLevelSave, 0);
   musicGame = world().find("Music Source");
   appState_ = world().system<Platform>().appState().subscribe([this](AppState state) { appStateChanged(state); });
+  appNotices_ = world().system<Platform>().appState().subscribeNotices([this](AppNotice n) { appNotice(n); });
   PlayerPosointIndex = world().random().range(0, kSpawnPointsDrawn);
 }
 
@@ -171,6 +173,13 @@ Sequence GameCntroller::Wait_Fail() {
 }
 
 void GameCntroller::Pause() {
+  // The pause button does nothing while a scripted event holds the game, as the Pause key does
+  // not: the countdown stands still then anyway, and the event's own skip button is the way out.
+  if (GlobalConditionC::freezeAll) return;
+  showPause();
+}
+
+void GameCntroller::showPause() {
   // Once the level is over its controls stay off: a pause now would let Resume bring them and the
   // countdown back under the end panel.
   if (levelCompleted) return;
@@ -179,13 +188,26 @@ void GameCntroller::Pause() {
 }
 
 void GameCntroller::Resume() {
+  setText(pauseNotice, "");
   show(canvasPause, false);
   SetControllFunc(true);
 }
 
 void GameCntroller::appStateChanged(AppState state) {
   const Canvas* controls = Uic.get();
-  if (state == AppState::Background && controls && controls->isEnabled()) Pause();
+  // Even in the middle of an event: one that ends by itself would start the countdown unseen.
+  if (state == AppState::Background && controls && controls->isEnabled()) showPause();
+}
+
+bool GameCntroller::beingPlayed() const {
+  const Canvas* controls = Uic.get();
+  return controls && controls->isEnabled() && controlsOn_ && !levelCompleted && !GlobalConditionC::freezeAll;
+}
+
+void GameCntroller::appNotice(AppNotice notice) {
+  if (notice != AppNotice::ControllerDisconnected || !beingPlayed()) return;
+  Pause();
+  setText(pauseNotice, "Controller disconnected");
 }
 
 void GameCntroller::Ok() { SetControllFunc(true); }

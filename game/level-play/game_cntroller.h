@@ -53,6 +53,7 @@ class GameCntroller : public Component, public LevelReports {
   Handle<Text> _FailScore;
   Handle<Image> EnemyBar;
   Handle<Text> EnemyName;
+  Handle<Text> pauseNotice;  // on the pause panel: why the game paused itself, empty otherwise
   std::string SceneName;
   std::string myLevelSave;
   std::string _levelSelection;
@@ -61,6 +62,7 @@ class GameCntroller : public Component, public LevelReports {
   void CanLevelFail(bool yes);
   void OnEnemyHit();
   void SetControllFunc(bool yes);
+  // The player's pause (the HUD's button); refused while a scripted event holds the game.
   void Pause();
   void Resume();
   void Ok();
@@ -97,7 +99,7 @@ class GameCntroller : public Component, public LevelReports {
     d.field("_SuccessScore", &GameCntroller::_SuccessScore).field("_FailScore", &GameCntroller::_FailScore);
     d.field("EnemyBar", &GameCntroller::EnemyBar).field("EnemyName", &GameCntroller::EnemyName);
     d.field("SceneName", &GameCntroller::SceneName).field("myLevelSave", &GameCntroller::myLevelSave);
-    d.field("_levelSelection", &GameCntroller::_levelSelection);
+    d.field("_levelSelection", &GameCntroller::_levelSelection).field("pauseNotice", &GameCntroller::pauseNotice);
     d.op("CanLevelUp", &GameCntroller::CanLevelUp).op("CanLevelFail", &GameCntroller::CanLevelFail);
     d.op("OnEnemyHit", &GameCntroller::OnEnemyHit).op("SetControllFunc", &GameCntroller::SetControllFunc);
     d.op("Pause", &GameCntroller::Pause).op("Resume", &GameCntroller::Resume).op("Ok", &GameCntroller::Ok);
@@ -109,13 +111,19 @@ class GameCntroller : public Component, public LevelReports {
   void activateLevel();
   void placePlayer();
   void setMusicVolume(float volume);
+  void showPause();  // the pause panel, controls off
 
   bool controlsOn_ = true;
   // The game leaving the foreground (the window loses focus or is minimised) pauses a level that
   // is being played; one whose controls are already off (paused, won, lost) stays as it is.
   void appStateChanged(AppState state);
+  // Losing the pad in the player's hands does the same, and the pause panel says why; plugging it
+  // back in leaves the game paused until the player resumes.
+  void appNotice(AppNotice notice);
+  bool beingPlayed() const;
 
   AppStateNotifier::Subscription appState_;
+  AppStateNotifier::Subscription appNotices_;
 };
 
 }  // namespace mh::game

@@ -9,6 +9,7 @@
 #include "game/level-play/level_hud.h"
 #include "game/level-play/level_manager.h"
 #include "game/level-play/look_at.h"
+#include "game/level-play/pad_controls_help.h"
 #include "game/level-play/pause_shortcut.h"
 #include "game/level-play/player_generation.h"
 
@@ -25,6 +26,7 @@ void registerLevelPlayTypes() {
   types.add<LevelHud>("LevelHud");
   types.add<LevelManager>("LevelManager");
   types.add<LookAt>("LookAt");
+  types.add<PadControlsHelp>("PadControlsHelp");
   types.add<PauseShortcut>("PauseShortcut");
   types.add<PlayerGeneration>("PlayerGeneration");
 }

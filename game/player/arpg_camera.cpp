@@ -71,6 +71,12 @@ void ARPGcameraC::onAfterFrame() {
   shakeWhileFrozen();
   const SceneObject* followed = target.get();
   if (!followed || GlobalConditionC::freezeCam || w.time().timeScale == 0) return;
+  // A target followed for the first time (a level's start, a restart, a lion a spawner just made) is
+  // seen from behind, looking the way it faces: where it will walk. The level has placed it by now.
+  if (followed != followed_.get()) {
+    followed_ = target;
+    x = followed->transform().eulerAngles().y;
+  }
 
   // While the level's controls are off (paused, or the level over) the view stays where it is.
   const GameCntroller* level = GameCntroller::ins.get();

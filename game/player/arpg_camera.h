@@ -1,6 +1,7 @@
 #pragma once
 // ARPGcameraC: the main camera's orbit-and-follow behaviour. After every frame, once all movement
-// is done, it places the camera behind and above its target, lets the player orbit with the look
+// is done, it places the camera behind and above its target (starting behind its back, looking the
+// way it faces, whenever it starts following a target), lets the player orbit with the look
 // axes and zoom with the scroll axis, pulls the camera in front of walls, turns the lion to the
 // camera's heading while the lion is being moved, and shakes the view on request.
 //
@@ -78,6 +79,7 @@ class ARPGcameraC : public Component {
   bool newSceneHasItsOwnCamera() const;
   void handTargetOver();
 
+  Handle<SceneObject> followed_;  // the target the view last turned behind
   int sceneLoadsSeen_ = 0;
   int shakeRun_ = 0;           // a shake ended early by enabling must not end a later one
   float frozenOffset_ = 0.0f;  // shake offset applied to the frozen camera's place

@@ -120,7 +120,9 @@ void MyPlayerControll::move(float dt) {
 }
 
 void MyPlayerControll::swipeTurn(float dt) {
-  const float swipe = world().system<Input>().axis("Mouse X");
+  const Input& in = world().system<Input>();
+  const float swipe = in.axis("Mouse X");
+  dt *= std::fabs(in.axisScale("Mouse X"));  // the player's look sensitivity turns faster or slower
   const bool walkAllowed = !isAttacking1 && !isAttacking2 && !isHowling && !isSpeedUp;
   if (swipe > 0) {
     transform().rotate(Vec3(0, kSwipeRightRate * dt, 0));

@@ -1,6 +1,7 @@
 #include "game/player/player_hud_link.h"
 
 #include "engine/core/world.h"
+#include "game/combat/attack_trigger.h"
 #include "game/player/my_player_controll.h"
 #include "game/player/player_health_bar.h"
 
@@ -19,9 +20,18 @@ void PlayerHudLinkC::link() {
     if (!gauges->_healthNumber) gauges->_healthNumber = healthNumber;
     if (!gauges->_StaminaNumber) gauges->_StaminaNumber = staminaNumber;
   }
+  if (auto* attacks = lion->get<AttackTriggerC>())
+    if (!attacks->activatorButton) attacks->activatorButton = interactButton;
   if (MinimapDisplay* map = minimap.get())
     if (!map->follow) map->follow = lion;
+  lion_ = lion;
   linked = true;
+}
+
+void PlayerHudLinkC::Interact() {
+  if (!linked) link();
+  if (SceneObject* lion = lion_.get())
+    if (auto* attacks = lion->get<AttackTriggerC>()) attacks->Activator();
 }
 
 }  // namespace mh::game

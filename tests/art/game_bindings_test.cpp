@@ -13,7 +13,7 @@ TEST(GameBindings, QAndThePadsYHowl) {
   registerGameArt();
   World world;
   Input& in = world.system<Input>();
-  SdlInput sdl{in};
+  SdlInput sdl{world};
   in.pressKey("q");
   world.step(1.0f / 60);
   EXPECT_TRUE(in.buttonDown("Howl"));

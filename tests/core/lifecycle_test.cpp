@@ -150,5 +150,58 @@ TEST(Lifecycle, DisabledComponentGetsNoFirstFrameUntilEnabled) {
   EXPECT_EQ(j.count("a.frame"), 1);
 }
 
+// Components that override only some of the per-frame hooks, one through a base class and one
+// where the override is private.
+class FrameOnly : public Component {
+ public:
+  explicit FrameOnly(Journal* j) : journal(j) {}
+  Journal* journal;
+  void onFrame() override { journal->add(object().name, "frame"); }
+};
+class InheritsFrame : public FrameOnly {
+ public:
+  using FrameOnly::FrameOnly;
+  void onGui() override { journal->add(object().name, "gui"); }
+};
+class PrivateAfterFrame : public Component {
+ public:
+  explicit PrivateAfterFrame(Journal* j) : journal(j) {}
+  Journal* journal;
+
+ private:
+  void onAfterFrame() override { journal->add(object().name, "after"); }
+};
+
+TEST(Lifecycle, EachHookReachesTheComponentsThatOverrideItInTheOrderAdded) {
+  static_assert(frameHooksOf<FrameOnly>() == kFrameHook);
+  static_assert(frameHooksOf<InheritsFrame>() == (kFrameHook | kGuiHook));
+  static_assert(frameHooksOf<PrivateAfterFrame>() == kAfterFrameHook);
+  static_assert(frameHooksOf<Recorder>() == kEveryFrameHook);
+  World world;
+  Journal j;
+  SceneObject& a = world.create("a");
+  a.add<FrameOnly>(&j);
+  world.create("b").add<Recorder>(&j);
+  world.create("c").add<InheritsFrame>(&j);
+  world.create("d").add<PrivateAfterFrame>(&j);
+  SceneObject& e = world.create("e");
+  e.add<FrameOnly>(&j);
+  world.step(0.02f);
+  std::vector<std::string> expected = {"b.first", "b.physics", "a.frame", "b.frame", "c.frame",
+                                       "e.frame", "b.after",   "d.after", "b.gui",   "c.gui"};
+  j.entries.erase(j.entries.begin(), j.entries.begin() + 2);  // b's created and enabled
+  EXPECT_EQ(j.entries, expected);
+
+  // Gone or inactive components drop out of every hook; one added later joins at the end.
+  world.remove(a);
+  e.setActive(false);
+  world.step(0.02f);
+  world.create("f").add<InheritsFrame>(&j);
+  j.entries.clear();
+  world.step(0.02f);
+  expected = {"b.physics", "b.frame", "c.frame", "f.frame", "b.after", "d.after", "b.gui", "c.gui", "f.gui"};
+  EXPECT_EQ(j.entries, expected);
+}
+
 }  // namespace
 }  // namespace mh::test

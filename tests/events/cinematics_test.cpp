@@ -130,10 +130,16 @@ class PromptTest : public EventTest {
     world.system<Input>().releaseKey(key);
     stepFrames(world, 1);
   }
-  const GuiDrawItem* label() {
+  // The prompt's labels, the dark copy under the text first.
+  std::vector<const GuiDrawItem*> labels() {
+    std::vector<const GuiDrawItem*> found;
     for (const GuiDrawItem& item : world.system<Gui>().drawList())
-      if (item.text == "[e] Check") return &item;
-    return nullptr;
+      if (item.text == "[e] Check") found.push_back(&item);
+    return found;
+  }
+  const GuiDrawItem* label() {
+    auto found = labels();
+    return found.empty() ? nullptr : found.back();
   }
 
   SceneObject& lion = world.create("Lion");
@@ -148,6 +154,9 @@ TEST_F(PromptTest, ThePromptShowsWhileFacingAnEventAndTheKeyStartsIt) {
   const GuiDrawItem* item = label();
   ASSERT_TRUE(item);
   EXPECT_EQ(item->rect, (GuiRect{310, 335, 100, 50}));
+  ASSERT_EQ(labels().size(), 2u);
+  EXPECT_EQ(labels()[0]->rect, (GuiRect{312, 337, 100, 50}));
+  EXPECT_LT(labels()[0]->style.textColor.r, item->style.textColor.r);
   tap("e");
   EXPECT_TRUE(marked(1));
 

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/combat/attack_trigger.h"
 #include "game/events/animate_text.h"
+#include "game/events/event_skipper.h"
 #include "game/events/fade_image.h"
 #include "game/events/moving_looking_event.h"
 #include "tests/events/event_fixture.h"
@@ -440,6 +441,30 @@ TEST_F(EventTest, SkippingRunsTheRestAtOnceWithItsEffects) {
   world.system<Input>().pressKey("e");
   stepSeconds(world, 31);
   EXPECT_FALSE(marked(1));
+}
+
+// The event layer's skipper: its button shows only while an event holds the game, the
+// interaction offers only while none does, and the "Skip" button ends the event with its effects.
+TEST_F(EventTest, TheSkipperShowsSkipInsteadOfTheOffersWhileAnEventHoldsTheGame) {
+  SceneObject& skip = world.create("Skip");
+  SceneObject& offers = world.create("Offers");
+  auto& skipper = world.create("EventUI").add<game::EventSkipper>();
+  skipper.button = &skip;
+  skipper.offers = &offers;
+  auto& a = event(StartConditions::None, {wait(30), mark(1)}, freezing);
+  stepFrames(world, 1);
+  EXPECT_FALSE(skip.activeSelf());
+  EXPECT_TRUE(offers.activeSelf());
+  a.ActivateEvent();
+  stepFrames(world, 1);
+  EXPECT_TRUE(skip.activeSelf());
+  EXPECT_FALSE(offers.activeSelf());
+  world.system<Input>().pressButton("Skip", "pad");
+  stepFrames(world, 1);
+  EXPECT_TRUE(marked(1));
+  EXPECT_FALSE(frozen());
+  EXPECT_FALSE(skip.activeSelf());
+  EXPECT_TRUE(offers.activeSelf());
 }
 
 }  // namespace

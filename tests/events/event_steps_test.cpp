@@ -1,6 +1,7 @@
 // The step kinds of the event runner, one case each where its effect can be seen: every case runs
 // an auto-started event of that step followed by a marker step, so a case also shows whether the
 // kind continues the event.
+#include "engine/anim/animator.h"
 #include "engine/anim/clip_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/light.h"
@@ -412,6 +413,41 @@ TEST_F(EventTest, MissingReferencesAreLoggedAndTheEventGoesOn) {
   stepFrames(world, 1);
   EXPECT_TRUE(log.contains("Target not have Animation Component"));
   EXPECT_TRUE(log.contains("Target not have Animator Component"));
+}
+
+// The state-machine steps drive the animator of the character's model (its status names the
+// model), not the character's own object: a state by name, then a trigger after a wait.
+TEST_F(EventTest, AnimatorStepsPlayAStateAndPullATriggerOnTheCharactersModel) {
+  Model wolf = testModel("steps.Wolf");
+  wolf.animator.parameters = {{"hurt", AnimatorParameter::Kind::Trigger}};
+  wolf.animator.states = {{"Idle", "idle"}, {"Walk", "Walk"}, {"Hurt", "Hurt"}};
+  wolf.animator.transitions = {{"", "Hurt", {{"hurt"}}, 0}};
+  ModelRegistry::global().add(std::move(wolf));
+  SceneObject& character = world.create("Wolf");
+  SceneObject& model = world.create("Model", &character);
+  auto& animator = model.add<Animator>();
+  animator.model = "steps.Wolf";
+  character.add<game::StatusC>().mainModel = &model;
+  event(game::StartConditions::AutoStart, {kind(P::PlayMecanimAnimation,
+                                                [&](EventSetting& s) {
+                                                  s.target = &character;
+                                                  s.animClip = {"Walk"};
+                                                }),
+                                           wait(0.5f),
+                                           kind(P::PlayMecanimAnimation,
+                                                [&](EventSetting& s) {
+                                                  s.target = &character;
+                                                  s.boolVar = true;
+                                                  s.stringVar = "hurt";
+                                                }),
+                                           mark(kMarker)});
+  stepFrames(world, 2);
+  EXPECT_EQ(animator.currentState(), "Walk");
+  EXPECT_FALSE(marked(kMarker));
+  stepSeconds(world, 0.5f);
+  EXPECT_TRUE(marked(kMarker));
+  EXPECT_EQ(animator.currentState(), "Hurt");
+  EXPECT_FALSE(animator.isTriggerSet("hurt"));  // used up by the transition it fired
 }
 
 TEST_F(EventTest, PlayerGiftsWithoutAPlayerGiveNothingAndGoOn) {

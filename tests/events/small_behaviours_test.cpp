@@ -1,15 +1,18 @@
 // The rest of the small scene behaviours: the player-bound object, the one-shot camera shake,
-// clip speeds, the tip picture, the cursor lock and the pause shortcut standing still during events.
+// clip speeds, the upper-body clip mask, the tip picture, the cursor lock and the pause shortcut
+// standing still during events.
 #include "engine/anim/clip_animation.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
+#include "game/combat/status.h"
 #include "game/events/key_shortcut.h"
 #include "game/events/lock_mouse.h"
 #include "game/events/set_animation_speed.h"
 #include "game/events/shake_camera.h"
 #include "game/events/show_tip.h"
 #include "game/events/unparent.h"
+#include "game/events/upper_body_animation_mix.h"
 #include "game/player/arpg_camera.h"
 #include "tests/anim/test_model.h"
 #include "tests/events/event_fixture.h"
@@ -74,6 +77,37 @@ TEST_F(EventTest, ClipSpeedsAreSetUpToTheFirstEmptySlotAndAMissingModelIsNamedOn
   EXPECT_EQ(anim.state("Walk")->speed, 2);
   EXPECT_EQ(anim.state("Hurt")->speed, 1);
   EXPECT_EQ(log.count("Please assign the model"), 1);
+}
+
+// An attack restricted to the upper body plays over the walk: the spine and what hangs from it
+// take the attack, the legs keep walking. The model is found through the character's status when
+// none is named; clips after the first empty slot are left whole.
+TEST_F(EventTest, UpperBodyClipsMoveOnlyTheBonesUnderTheNamedOne) {
+  ModelRegistry::global().add(testModel("mix.Lion"));
+  SceneObject& lion = world.create("Lion");
+  SceneObject& model = world.create("Model", &lion);
+  auto& anim = model.add<ClipAnimation>();
+  anim.model = "mix.Lion";
+  anim.playAutomatically = false;
+  lion.add<game::StatusC>().mainModel = &model;
+  auto& mix = lion.add<game::UpperBodyAnimationMixC>();
+  mix.upperBody = "Spine";
+  mix.animationFile = {ClipRef{"Attack1"}, ClipRef{}, ClipRef{"Hurt"}};
+  stepFrames(world, 1);
+  auto bone = [&](const char* name) { return anim.pose().bone(name)->position.x; };
+  anim.state("Attack1")->layer = anim.state("Hurt")->layer = 1;
+  anim.play("Walk");
+  anim.play("Attack1");
+  stepFrames(world, 1);
+  EXPECT_FLOAT_EQ(bone("Leg"), 3);  // the walk
+  EXPECT_FLOAT_EQ(bone("Hips"), 3);
+  EXPECT_FLOAT_EQ(bone("Spine"), 7);  // the attack
+  EXPECT_FLOAT_EQ(bone("Arm"), 7);
+
+  anim.stop("Attack1");
+  anim.play("Hurt");
+  stepFrames(world, 1);
+  EXPECT_FLOAT_EQ(bone("Leg"), 5);  // past the empty slot: the whole body
 }
 
 TEST_F(EventTest, TheTipShowsAtTheBottomRightUntilHIsPressed) {

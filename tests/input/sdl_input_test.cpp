@@ -55,7 +55,7 @@ class SdlInputTest : public ::testing::Test {
  protected:
   World world;
   Input& in = world.system<Input>();
-  SdlInput sdl{in};
+  SdlInput sdl{world};
   void frame() { world.step(1.0f / 60); }
 };
 
@@ -140,6 +140,25 @@ TEST_F(SdlInputTest, LeftButtonIsThePointerAndTheWheelZooms) {
   sdl.handle(wheel);
   frame();
   EXPECT_FLOAT_EQ(in.axis("Mouse ScrollWheel"), -0.2f);
+}
+
+// Mouse buttons and the pad's triggers are controls like keys: bindings give them actions.
+TEST_F(SdlInputTest, MouseButtonsAndTriggersAreControlsTheBindingsMap) {
+  InputBindings b = in.defaultBindings();
+  b.add("Howl", "mouse middle");
+  in.setBindings(b);
+  sdl.handle(mouseButton(SDL_BUTTON_MIDDLE, true, 10, 10));
+  sdl.handle(padAxis(2, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767));
+  frame();
+  EXPECT_EQ(in.controlsDown(), (std::vector<std::string>{"mouse middle", "pad right trigger"}));
+  EXPECT_TRUE(in.buttonDown("Howl"));
+  EXPECT_TRUE(in.buttonDown("Fire1")) << "the right trigger bites by default";
+  EXPECT_FALSE(in.pointerHeld()) << "only the left button is the pointer";
+  sdl.handle(mouseButton(SDL_BUTTON_MIDDLE, false, 10, 10));
+  sdl.handle(padAxis(2, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0));
+  frame();
+  EXPECT_TRUE(in.buttonUp("Howl"));
+  EXPECT_TRUE(in.buttonUp("Fire1"));
 }
 
 TEST_F(SdlInputTest, ControllerSticksAndButtons) {
@@ -273,7 +292,7 @@ TEST(SdlPadBindings, PadButtonsDriveTheirBoundButtonsAndAddedBindingsReachNewInp
 
   World world;
   Input& in = world.system<Input>();
-  SdlInput sdl{in};
+  SdlInput sdl{world};
   EXPECT_EQ(in.padButtonBindings("a"), (std::vector<std::string>{"Jump", "Submit"}));  // the game's, the menus'
 
   const std::pair<SDL_GameControllerButton, std::vector<const char*>> cases[] = {

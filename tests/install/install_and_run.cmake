@@ -13,7 +13,7 @@ endif()
 foreach(file bin/maneholt share/maneholt/scenes/MainMenu.json share/maneholt/scenes/Jungle.json
              share/applications/maneholt.desktop share/metainfo/org.maneholt.Maneholt.metainfo.xml
              share/icons/hicolor/48x48/apps/maneholt.png share/icons/hicolor/128x128/apps/maneholt.png
-             share/icons/hicolor/256x256/apps/maneholt.png share/man/man6/maneholt.6)
+             share/icons/hicolor/256x256/apps/maneholt.png share/man/man6/maneholt.6.gz)
   if(NOT EXISTS "${prefix}/${file}")
     message(FATAL_ERROR "the install lacks ${file}")
   endif()

@@ -2,8 +2,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 #include "engine/render/materials.h"
 #include "engine/ui/canvas.h"
+#include "game/events/global_condition.h"
 #include "tests/level-play/map_fixture.h"
 
 namespace mh::test {
@@ -99,6 +101,28 @@ TEST_F(ControllerTest, PauseStopsCountdownMapAndMusicButNotTime) {
   controller->Ok();  // back on, the pause panel left as it is
   EXPECT_TRUE(shown("HUD/Pause"));
   EXPECT_FALSE(timer->isstopTime);
+}
+
+TEST_F(ControllerTest, ThePauseButtonDoesNothingWhileAnEventHoldsTheGameButFocusLossStillPauses) {
+  buildMap();
+  frames(1);
+  struct Thaw {
+    ~Thaw() { game::GlobalConditionC::freezeAll = false; }
+  } thaw;
+  game::GlobalConditionC::freezeAll = true;  // what an event that freezes the game holds
+  controller->Pause();
+  EXPECT_FALSE(shown("HUD/Pause"));
+  EXPECT_TRUE(controller->controlsOn());
+  // Leaving the game mid-event pauses all the same: an event that ends by itself must not start
+  // the countdown while nobody watches.
+  world.system<Platform>().appState().setWindowFocused(false);
+  EXPECT_TRUE(shown("HUD/Pause"));
+  EXPECT_FALSE(controller->controlsOn());
+  world.system<Platform>().appState().setWindowFocused(true);
+  controller->Resume();
+  game::GlobalConditionC::freezeAll = false;  // the event is over
+  controller->Pause();
+  EXPECT_TRUE(shown("HUD/Pause"));
 }
 
 TEST_F(ControllerTest, ButtonsWriteTheirKeysAndLoadTheirScenes) {

@@ -1,10 +1,13 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/model.h"
+#include "engine/input/gamepads.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "game/level-play/active_bars.h"
 #include "game/level-play/arrow.h"
 #include "game/level-play/level.h"
 #include "game/level-play/look_at.h"
+#include "game/level-play/pad_controls_help.h"
 #include "game/level-play/player_generation.h"
 #include "tests/level-play/map_fixture.h"
 
@@ -143,6 +146,36 @@ TEST_F(SceneHelpersTest, CourseLevelPlacesTheStartObjectAndRaisesLevelUpFiveSeco
   lvl.OnIncrement();  // a fourth call raises it again, 5 seconds later
   seconds(5);
   EXPECT_EQ(goal.reached, 2);
+}
+
+TEST_F(SceneHelpersTest, HelpNamesTheConnectedPadsButtonsAsTheyAreBound) {
+  SceneObject& box = world.create("Help");
+  SceneObject& pad = world.create("Pad");
+  auto& text = pad.add<Text>();
+  box.setActive(false);
+  auto& help = box.add<game::PadControlsHelp>();
+  help.padLine = &text;
+  Input& in = world.system<Input>();
+  in.clearBindings();
+  in.bindPadButton("x", "Fire1");
+  in.bindPadButton("b", "Fire2");
+  in.bindPadButton("start", "Pause");
+  in.bindPadButton("y", "Fire1");  // a second button for one action: the help names the first
+
+  box.setActive(true);
+  EXPECT_EQ(text.text, "");  // no pad, no line
+  box.setActive(false);
+
+  Gamepads& pads = world.system<Gamepads>();
+  pads.padConnected({1, "pad", PadStyle::PlayStation});
+  box.setActive(true);
+  EXPECT_EQ(text.text, "Gamepad:  Bite Square  Swipe Circle  Pause Options");
+  box.setActive(false);
+
+  pads.padConnected({2, "pad", PadStyle::Nintendo});  // plugged in later, but the first one is in use
+  pads.used(InputDevice::Gamepad, 1);
+  box.setActive(true);
+  EXPECT_EQ(text.text, "Gamepad:  Bite Square  Swipe Circle  Pause Options");
 }
 
 }  // namespace

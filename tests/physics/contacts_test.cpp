@@ -39,6 +39,46 @@ TEST(Triggers, EnterOncePerEntryNotWhileInsideAndLeaveOncePerExit) {
   EXPECT_EQ(c.ownCollider, visitor.get<Collider>());
 }
 
+// A trigger resting on the terrain, as a totem's zone does: what touched stays touching until one
+// side moves or changes, and then the change is heard at once. A peak in a far corner keeps the
+// terrain's bounds around the zone throughout, so only the surface itself tells.
+TEST(Triggers, ARestingPairIsHeardAgainWhenEitherSideMovesOrChanges) {
+  World world;
+  std::vector<std::string> log;
+  SceneObject& ground = world.create("Ground");
+  auto& field = ground.add<HeightFieldCollider>();
+  field.columns = field.rows = 5;
+  field.cellSize = {2, 2};
+  auto shape = [&](float under) {
+    field.heights.assign(25, under);
+    field.heights.back() = 4;  // the peak at (4, 4), away from the zone
+    field.rebuild();
+  };
+  shape(0);
+  ground.transform().setPosition({-4, 0, -4});
+  SceneObject& zone = box(world, "Zone", {0, 0.5f, 0}, {3, 2, 3}, true);
+  zone.add<ContactLog>(&log);
+  auto steps = [&](int n) {
+    for (int i = 0; i < n; ++i) world.step(kStep);
+  };
+  steps(5);
+  EXPECT_EQ(log, (std::vector<std::string>{"Zone enter Ground"}));
+
+  shape(-3);  // the ground under the zone sinks away
+  steps(2);
+  EXPECT_EQ(log.back(), "Zone leave Ground");
+  shape(0);
+  steps(2);
+  EXPECT_EQ(log.back(), "Zone enter Ground");
+  zone.transform().setPosition({0, 2.5f, 0});  // the zone is lifted off
+  steps(2);
+  EXPECT_EQ(log.back(), "Zone leave Ground");
+  zone.transform().setPosition({0, 0.5f, 0});
+  steps(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"Zone enter Ground", "Zone leave Ground", "Zone enter Ground",
+                                           "Zone leave Ground", "Zone enter Ground"}));
+}
+
 TEST(Triggers, ReportAgainstMoversAndBodies) {
   World world;
   floorBox(world);

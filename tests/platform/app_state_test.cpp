@@ -51,5 +51,22 @@ TEST(AppState, SubscriptionsEndWithTheirHolderEvenMidNotification) {
   EXPECT_FALSE(late.active());
 }
 
+TEST(AppState, NoticesReachTheirOwnSubscribersAndChangeNoState) {
+  AppStateNotifier notifier;
+  std::vector<std::string> heard;
+  auto state = notifier.subscribe([&](AppState) { heard.push_back("state"); });
+  auto notice = notifier.subscribeNotices([&](AppNotice n) {
+    if (n == AppNotice::ControllerDisconnected) heard.push_back("controller");
+  });
+  notifier.notify(AppNotice::ControllerDisconnected);
+  EXPECT_EQ(heard, (std::vector<std::string>{"controller"}));
+  EXPECT_EQ(notifier.state(), AppState::Foreground);
+
+  notice.reset();
+  EXPECT_FALSE(notice.active());
+  notifier.notify(AppNotice::ControllerDisconnected);
+  EXPECT_EQ(heard.size(), 1u);
+}
+
 }  // namespace
 }  // namespace mh::test

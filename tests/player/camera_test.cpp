@@ -2,11 +2,13 @@
 
 #include "engine/physics/collider.h"
 #include "engine/platform/platform.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "game/combat/attack_trigger.h"
 #include "game/combat/registered_peers.h"
 #include "game/combat/spawn_player.h"
 #include "game/events/global_condition.h"
+#include "game/frontend/stored_settings.h"
 #include "game/player/arpg_camera.h"
 #include "tests/player/lion_fixture.h"
 
@@ -130,8 +132,23 @@ TEST_F(CameraTest, LookAxesOrbitAndThePitchWrapsAndStaysWithinItsLimits) {
   EXPECT_NEAR(camera->x, 2 * 250 * 0.02f, kEps);
 }
 
+// The player's look settings, as the menu stores them: twice as fast, up and down reversed.
+TEST_F(CameraTest, TheStoredSensitivityAndInvertedLookTurnTheView) {
+  world.system<Prefs>().set(keys::kLookSensitivity, 2.0f);
+  world.system<Prefs>().set(keys::kInvertLook, 1);
+  game::applyStoredSettings(world);
+  camera = &makeCamera();
+  camera->x = 0;
+  input.addAxisDelta("Mouse X", 1);
+  input.addAxisDelta("Mouse Y", 5);
+  frame();
+  EXPECT_NEAR(camera->x, 2 * 250 * 0.02f, kEps);
+  EXPECT_NEAR(camera->y, 2 * 5 * 120 * 0.02f, kEps) << "moving up looks down";
+}
+
 TEST_F(CameraTest, AimPointsAboveTheViewByTheAimAngle) {
   camera = &makeCamera();
+  frame();
   camera->x = 45;
   camera->y = 20;
   frame();
@@ -157,6 +174,7 @@ TEST_P(CameraTurnTest, TurnsTheLionToItsHeadingOnlyWhileItIsMoved) {
   lion->add<game::AttackTriggerC>().isCasting = c.casting;
   lion->transform().setEulerAngles({0, 45, 0});
   camera = &makeCamera();
+  frame();  // the first frame turns the view behind the lion
   camera->x = 120;
   camera->lockOn = c.lockOn;
   GlobalConditionC::freezeAll = c.freezeAll;
@@ -309,6 +327,28 @@ TEST_F(CameraTest, FollowsANewTargetHandedOverByMessageAndWaitsWhileItHasNone) {
   ASSERT_TRUE(camera->object().send("SetNewTarget", Value(lion)));
   frame();
   expectNear(cameraAt(), {0.6f, 1.2f, -4});
+}
+
+TEST_F(CameraTest, StartsBehindEachNewTargetLookingTheWayItFacesThenOrbitsFreely) {
+  lion->transform().setPosition({5, 0, 2});
+  lion->transform().setEulerAngles({0, 130, 0});
+  camera = &makeCamera({10, 0, 0});  // the scene's camera looks north whatever way the lion stands
+  frame();
+  EXPECT_NEAR(yawOf(camera->object()), 130, 1e-3);
+  const Quat view = quatFromEuler({10, 130, 0});
+  expectNear(cameraAt(), Vec3(5, 1.2f, 2) - view * Vec3(-0.15f, 0, 1) * 4.0f);
+  EXPECT_NEAR(camera->y, 10, kEps);  // the pitch stays the scene's
+
+  input.addAxisDelta("Mouse X", 2);  // the player's orbit is not undone by the next frames
+  frame();
+  frame();
+  EXPECT_NEAR(camera->x, 130 + 2 * 250 * 0.02f, 1e-3);
+
+  SceneObject& other = makeLion("Other");
+  other.transform().setEulerAngles({0, -60, 0});
+  ASSERT_TRUE(camera->object().send("SetTarget", Value(&other)));
+  frame();
+  EXPECT_NEAR(yawOf(camera->object()), -60, 1e-3);
 }
 
 // The lion's level as a loadable scene: a lion and its follow camera.

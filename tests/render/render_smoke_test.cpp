@@ -3,6 +3,7 @@
 // and the HUD's texts in the rectangles the scene gives them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -10,7 +11,9 @@
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
 #include "engine/minimap/minimap_display.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/render/png.h"
+#include "engine/render/render_scale.h"
 #include "engine/scenefile/scene_files.h"
 #include "engine/ui/ui.h"
 #include "game/art/render_demo_director.h"
@@ -90,8 +93,15 @@ Layout demoLayout() {
   return l;
 }
 
-// Renders `frames` frames of a scene with the real binary under Xvfb; empty when that fails.
-std::optional<RgbaImage> capture(const std::string& scene, int frames, const test::TempDir& dir) {
+// Renders `frames` frames of a scene with the real binary under Xvfb, with the player's render
+// scale set to `renderScale` when given; empty when that fails.
+std::optional<RgbaImage> capture(const std::string& scene, int frames, const test::TempDir& dir,
+                                 std::optional<float> renderScale = {}) {
+  if (renderScale) {
+    auto store = PrefsStore::open(dir / "prefs.db");
+    store->setFloat(kRenderScaleKey, *renderScale);
+    EXPECT_TRUE(store->save());
+  }
   const std::string png = (dir / "frame.png").string();
   // Under the sanitizer build the child's leak report would only list the GL driver's and D-Bus's
   // allocations that outlive exit (they are not ours), so leak checking is left to the unit tests.
@@ -184,6 +194,39 @@ TEST(RenderSmoke, TheJungleAndItsHudAreOnScreen) {
   ASSERT_FLOAT_EQ(map.scaleOn({float(w), float(h)}), 1);
   const int x0 = int(w - map.margin - map.size), y0 = int(map.margin);
   EXPECT_GT(pic.count(x0, y0, x0 + int(map.size), y0 + int(map.size), mapGround), int(map.size * map.size / 3));
+}
+
+// At half render scale the scene is drawn at 640 x 360 and scaled up to the window: softer ground,
+// while the HUD keeps the window's own resolution.
+TEST(RenderSmoke, AHalfRenderScaleSoftensTheSceneButNotTheHud) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth)";
+  test::TempDir fullDir, halfDir;
+  auto fullImage = capture("RenderDemo", kFrames, fullDir);
+  auto halfImage = capture("RenderDemo", kFrames, halfDir, 0.5f);
+  ASSERT_TRUE(fullImage && halfImage);
+  const Picture full(std::move(*fullImage)), half(std::move(*halfImage));
+  ASSERT_EQ(half.width(), 1280);
+  ASSERT_EQ(half.height(), 720);
+  const int w = half.width(), h = half.height();
+  EXPECT_GT(half.count(0, 0, w, h / 8, skyBlue), w * h / 8 / 4) << "no sky at the top";
+  EXPECT_GT(half.count(0, h * 3 / 5, w, h * 9 / 10, grassGreen), w * h * 3 / 10 / 2) << "no ground at the bottom";
+
+  // Sharpness: how much neighbouring pixels of the ground differ.
+  auto detail = [&](const Picture& p) {
+    double sum = 0;
+    for (int y = h * 3 / 5; y < h * 9 / 10; ++y)
+      for (int x = 0; x + 1 < w; ++x) {
+        const Rgb a = p.at(x, y), b = p.at(x + 1, y);
+        sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+      }
+    return sum;
+  };
+  EXPECT_LT(detail(half), detail(full) * 0.85) << "the scene was not drawn smaller";
+  const ScreenRect t = demoLayout().title;
+  const int fullTitle = full.count(int(t.min.x), int(t.min.y), int(t.max.x), int(t.max.y), titleYellow);
+  const int halfTitle = half.count(int(t.min.x), int(t.min.y), int(t.max.x), int(t.max.y), titleYellow);
+  EXPECT_GT(fullTitle, 150);
+  EXPECT_NEAR(halfTitle, fullTitle, fullTitle / 10) << "the HUD's title changed with the scene's scale";
 }
 
 }  // namespace

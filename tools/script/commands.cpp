@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/input/input_bindings.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/input_field.h"
@@ -17,6 +18,7 @@
 #include "tools/script/compare.h"
 #include "tools/script/hunt_bot.h"
 #include "tools/script/lookup.h"
+#include "tools/script/pad_commands.h"
 
 namespace mh::script {
 namespace {
@@ -161,9 +163,10 @@ std::optional<Command> slide(const Words& w, std::string& error) {
 
 constexpr const char* kScriptSource = "script";
 
-// The names a keyboard gives its keys (see engine/input/input.h), in any case: a misspelt one
-// would press nothing, silently.
+// The names a keyboard gives its keys (see engine/input/input.h), and the mouse's and gamepads'
+// buttons, which Input takes as keys too, in any case: a misspelt one would press nothing, silently.
 bool isKeyName(std::string name) {
+  if (isControlName(name)) return true;  // keys, and the mouse's and pads' buttons ("mouse left", "pad a")
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   static const std::set<std::string> named = {
       "space",      "return",      "enter",     "escape",     "tab",      "backspace", "delete", "insert",
@@ -419,10 +422,11 @@ std::optional<Command> bot(const Words& w, std::string& error) {
 
 const std::map<std::string, Parser>& table() {
   static const std::map<std::string, Parser> commands = {
-      {"load", load}, {"wait", wait},          {"frames", frames},     {"seed", seed},          {"press", press},
-      {"type", type}, {"slide", slide},        {"key", keyOrButton},   {"button", keyOrButton}, {"axis", axis},
-      {"call", call}, {"set", setPref},        {"delete", deletePref}, {"clock", clock},        {"app", app},
-      {"bot", bot},   {"expect", parseExpect}, {"print", parsePrint},  {"ads", parseAds},       {"net", parseNet},
+      {"load", load},    {"wait", wait},          {"frames", frames},     {"seed", seed},          {"press", press},
+      {"type", type},    {"slide", slide},        {"key", keyOrButton},   {"button", keyOrButton}, {"axis", axis},
+      {"call", call},    {"set", setPref},        {"delete", deletePref}, {"clock", clock},        {"app", app},
+      {"bot", bot},      {"expect", parseExpect}, {"print", parsePrint},  {"ads", parseAds},       {"net", parseNet},
+      {"pad", parsePad},
   };
   return commands;
 }

@@ -1,6 +1,7 @@
 // The expect and print commands: reading the world back and comparing it with the script.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -312,6 +313,35 @@ std::optional<Command> expectScene(const Words& w, std::string& error) {
   }};
 }
 
+// expect heading A B OP DEGREES: the angle between the ways two objects face, seen from above (a
+// follow camera and the lion it starts behind, say).
+std::optional<Command> expectHeading(const Words& w, std::string& error) {
+  if (w.size() != 6) {
+    error = "expected \"expect heading PATH PATH OP DEGREES\"";
+    return std::nullopt;
+  }
+  auto o = op(w[4], error);
+  if (!o) return std::nullopt;
+  auto degrees = parseNumber(w[5]);
+  if (!degrees) {
+    error = inQuotes(w[5]) + " is not a number";
+    return std::nullopt;
+  }
+  return Command{[=, degrees = *degrees](ScriptContext& c) {
+    const World& world = c.session.world();
+    const SceneObject* a = world.findPath(w[2]);
+    const SceneObject* b = world.findPath(w[3]);
+    if (!a || !b) return check(false, "heading " + wordsText(w, 2), noObject(a ? w[3] : w[2]));
+    auto yaw = [](const SceneObject& s) {
+      const Vec3 f = s.transform().forward();
+      return std::atan2(f.x, f.z);
+    };
+    const float turn = std::remainder(yaw(*a) - yaw(*b), 2 * glm::pi<float>());
+    const double found = std::abs(glm::degrees(turn));
+    return check(compareNumbers(found, *o, degrees), "heading " + wordsText(w, 2), numberText(found) + " degrees");
+  }};
+}
+
 // ---- Shared materials ---------------------------------------------------------------------------
 
 // expect texture MATERIAL OP NAME: the main texture of a material every scene of the run shares (the
@@ -425,12 +455,13 @@ std::optional<Command> parseExpect(const Words& w, std::string& error) {
   if (what == "field") return expectField(w, error);
   if (what == "log" || what == "nolog") return expectLog(w, error);
   if (what == "count") return expectCount(w, error);
+  if (what == "heading") return expectHeading(w, error);
   if (what == "clock") return expectClock(w, error);
   if (what == "app") return expectApp(w, error);
   if (what == "link") return expectLink(w, error);
   error = "expect: " + (what.empty() ? std::string("what?") : inQuotes(what) + " is not something to expect") +
           " (scene, pref, text, active, shown, interactable, fill, texture, field, log, nolog,"
-          " count, clock, app, link)";
+          " count, heading, clock, app, link)";
   return std::nullopt;
 }
 

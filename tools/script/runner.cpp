@@ -10,6 +10,7 @@
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/ui.h"
+#include "game/frontend/stored_settings.h"
 #include "tools/script/command.h"
 #include "tools/script/digest.h"
 #include "tools/script/script_words.h"
@@ -133,6 +134,7 @@ int playReplay(World& world, const Replay& replay, const std::string& file, std:
       store->setString(e.key, std::get<std::string>(e.value));
   }
   world.system<Prefs>().use(store);
+  game::applyStoredSettings(world);  // the recorded run's bindings and look, not the scratch store's
   auto clock = LocalDateTime::parseIso8601(h.clock);
   if (!clock) {
     err << file << ":1: the clock \"" << h.clock << "\" is not an ISO 8601 date and time\n";

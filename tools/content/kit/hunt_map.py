@@ -4,6 +4,8 @@ pieces name (HUD/..., Panels/..., Levels/..., "Lion", "GameController") are the 
 
 A map whose lion is made at its start by a spawn marker passes lion=None: nothing names the lion
 then, and the HUD carries the link that hands the lion its howl button and the minimap its lion."""
+import math
+
 from kit.ads import ADS
 from kit.objects import call, comp, obj
 from kit.ui import button, image, label, rect, stretch, touch_button
@@ -47,6 +49,12 @@ def levels(table):
     return obj("Levels", children=out)
 
 
+def spawn_point(x, y, z):
+    """A lion's start at (x, y, z) on a ring round the map's centre, facing outward, into the land
+    and its herds: the follow camera starts behind the lion, so the first view is where it walks."""
+    return {"position": [x, y, z], "rotation": [0, round(math.degrees(math.atan2(x, z)), 1) % 360, 0]}
+
+
 def game_controller(level_count, spawn_points, scene_name, level_save, level_selection, lion="Lion"):
     """The map's controller: `spawn_points` are where the lion may start ({"position", "rotation"}),
     `level_save` the store key of the map's reached level, `level_selection` the scene Home leads to."""
@@ -57,7 +65,7 @@ def game_controller(level_count, spawn_points, scene_name, level_save, level_sel
                     PlayerPositions=spawn_points, _SuccessScore="Panels/SuccessPanel/Box/Score",
                     _FailScore="Panels/FailPanel/Box/Score", EnemyBar="HUD/EnemyBar/Fill",
                     EnemyName="HUD/EnemyBar/Name", SceneName=scene_name, myLevelSave=level_save,
-                    _levelSelection=level_selection),
+                    _levelSelection=level_selection, pauseNotice="Panels/PausePanel/Box/Notice"),
                comp("PauseShortcut"),
                comp("KeyToggle", key="f1", target="Panels/Help"),
                comp("MinimapOnOffC", minimapCam="HUD/Minimap"),
@@ -177,7 +185,9 @@ def panels():
     balance = [("BalanceCaption", "Balance", 140, 20, soft), ("Score", "0", 166, 34, white)]
     home, restart = ("Home", call(GC, "GameCntroller.BtnHome")), ("Restart", call(GC, "GameCntroller.BtnRestart"))
     return obj("Panels", comp("Canvas", sortOrder=2, **FIT), children=[
-        panel("PausePanel", "Paused", [("Resume", call(GC, "GameCntroller.Resume")), restart, home]),
+        # Notice: why the game paused by itself (the controller in use was disconnected).
+        panel("PausePanel", "Paused", [("Resume", call(GC, "GameCntroller.Resume")), restart, home],
+              [("Notice", "", 110, 26, gold)]),
         # An interstitial goes up over the way from a won level to the level selection.
         panel("SuccessPanel", "Level Complete",
               [("Next", [call(ADS, "AdController.ShowInterstitialAd"), call(GC, "GameCntroller.BtnNext")]),
@@ -185,7 +195,11 @@ def panels():
               [("Reward", "+300 points", 88, 30, gold)] + balance),
         panel("FailPanel", "Level Failed", [restart, home], [("Missing", "", 92, 22, white)] + balance),
         # Below the clock and clear of the minimap and the action buttons; the level waits while it is open.
-        obj("Help", stretch(), comp("HelpPause"), active=False, children=[
+        # With a gamepad connected, a line under the keys names its buttons.
+        obj("Help", stretch(), comp("HelpPause"), comp("PadControlsHelp", padLine="Panels/Help/Box/Pad"),
+            active=False, children=[
             obj("Box", rect((0.5, 0), (0.5, 0), (0, 140), (820, 250)), image((0.05, 0.08, 0.05, 0.9)),
-                children=[label("Text", HELP_TEXT, stretch(20), 22, align="Left")])]),
+                children=[label("Text", HELP_TEXT, stretch(20), 22, align="Left"),
+                          label("Pad", "", rect((0.5, 1), (0.5, 1), (0, -6), (780, 50)), 20, soft,
+                                align="Left")])]),
     ])

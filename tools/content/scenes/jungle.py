@@ -2,7 +2,7 @@
 from kit.ads import ad_objects
 from kit.animals import Kind, write_kinds
 from kit.events import add_openings, event_ui, shrine, with_event_controls
-from kit.hunt_map import game_controller, hud, levels, main_camera, music_source, panels, ui_sound
+from kit.hunt_map import game_controller, hud, levels, main_camera, music_source, panels, spawn_point, ui_sound
 from kit.lion import hat_objects, lion
 from kit.objects import comp, obj, ring
 
@@ -39,8 +39,7 @@ TOTEM_BLESSING = 1
 def build(out):
     write_kinds(out, KINDS)
 
-    spawn_points = [{"position": [x, 0.2, z], "rotation": [0, (37 * i) % 360, 0]}
-                    for i, (x, z) in enumerate(ring(7, 6))]
+    spawn_points = [spawn_point(x, 0.2, z) for x, z in ring(7, 6)]
     herds = []
     first_animals = {}  # kind: (path, position) of its first animal, where a level's opening looks
     for ki, k in enumerate(KINDS):

@@ -1,4 +1,5 @@
-"""MainMenu: the first screen. Play, the profile and sound settings, the star rating with its store
+"""MainMenu: the first screen. Play, the settings (sound, the window and the look, the controls
+page where every action can be rebound, the profile), the star rating with its store
 page or feedback mail, the maker's other games and Exit; the player's name, age and avatar at the
 top left.
 
@@ -9,7 +10,7 @@ and right), and the panel "Menu/DailyLoginPanel" that MainMenu.GiftWindow shows 
 also adds the wheel's panel on top of everything, the reward core and the menu's reward controller."""
 from kit import rewards
 from kit.ads import ADS, ad_objects, watch_video_button
-from kit.menu import GOLD, PALE, backdrop, picture, canvas, menu_sounds, modal, slider, text_field
+from kit.menu import GOLD, INK, PALE, PANEL, backdrop, picture, canvas, menu_sounds, modal, slider, text_field
 from kit.objects import call, comp, obj
 from kit.ui import CLICK, button, image, label, rect, stretch
 
@@ -31,6 +32,10 @@ def settings_call(op, arg=None):
     return call(SETTINGS, "SettingGameC." + op, arg)
 
 
+def options_call(op, arg=None):
+    return call(SETTINGS, "GameOptions." + op, arg)
+
+
 def profile_badge():
     """Top left: avatar, name and age; a tap opens the profile."""
     return obj("Profile", rect((0, 0), (0, 0), (20, 20), (420, 84)), image((0.05, 0.08, 0.05, 0.8)),
@@ -46,7 +51,7 @@ def profile_badge():
 def main_column():
     """The main buttons, a column in the middle of the screen."""
     rows = [("Play", "Play", [menu_call("PlayButton")], 84),
-            ("Settings", "Profile and sound", [menu_call("InfoPanelButton", True)], 64),
+            ("Settings", "Settings", [menu_call("InfoPanelButton", True)], 64),
             ("Rate", "Rate the game", [menu_call("RateWindow")], 64),
             ("MoreGames", "More games", [menu_call("MoreGames")], 64),
             ("Exit", "Exit", [menu_call("ExitGame")], 64)]
@@ -94,15 +99,116 @@ def sound_page():
     base = "Menu/PlayerInfoPanel/Box/Pages/SoundPage/"
 
     def row(i, caption, name, lo, hi, calls, value=None):
-        y = 10 + 78 * i
+        y = 10 + 70 * i
         return [label(name + "Label", caption, rect((0, 0), (0, 0), (30, y), (220, 40)), 26, PALE, "Left"),
                 slider(name, base + name, rect((0, 0), (0, 0), (260, y + 4), (360, 32)), lo, hi, calls, value)]
 
-    kids = (row(0, "Music", "MusicSlider", 0, 1, [settings_call("MusicButton")])
-            + row(1, "Button clicks", "ClickSlider", 0, 1, [settings_call("ClickButton")])
-            + row(2, "Music channel", "MusicMix", -40, 0, [call(SETTINGS, "musicmanger.SetMusicVolume")], 0)
-            + row(3, "Effects channel", "EffectsMix", -40, 0, [call(SETTINGS, "musicmanger.SetSfxVolume")], 0))
+    kids = (row(0, "Master volume", "MasterSlider", 0, 1, [options_call("SetMasterVolume")])
+            + row(1, "Music", "MusicSlider", 0, 1, [settings_call("MusicButton")])
+            + row(2, "Button clicks", "ClickSlider", 0, 1, [settings_call("ClickButton")])
+            + row(3, "Music channel", "MusicMix", -40, 0, [call(SETTINGS, "musicmanger.SetMusicVolume")], 0)
+            + row(4, "Effects channel", "EffectsMix", -40, 0, [call(SETTINGS, "musicmanger.SetSfxVolume")], 0))
     return obj("SoundPage", stretch(), active=False, children=kids)
+
+
+GAME_PAGE = "Menu/PlayerInfoPanel/Box/Pages/GamePage/"
+
+
+def game_page():
+    """The window, the picture and the look: toggles that name their state, two sliders with their
+    value beside them, and the way to the controls page."""
+    base = GAME_PAGE
+
+    def caption(i, text):
+        return label("Caption%d" % i, text, rect((0, 0), (0, 0), (30, 8 + 58 * i), (250, 40)), 26, PALE, "Left")
+
+    def toggle(i, text, name, op):
+        return [caption(i, text),
+                button(name, "Off", rect((0, 0), (0, 0), (290, 6 + 58 * i), (140, 44)), [options_call(op)],
+                       color=(0.75, 0.62, 0.3, 1))]
+
+    def ranged(i, text, name, lo, hi, op, value):
+        return [caption(i, text),
+                slider(name, base + name, rect((0, 0), (0, 0), (290, 12 + 58 * i), (250, 32)), lo, hi,
+                       [options_call(op)], value),
+                label(name + "Value", "", rect((0, 0), (0, 0), (556, 8 + 58 * i), (100, 40)), 24, PALE, "Left")]
+
+    kids = (toggle(0, "Full screen (F11)", "FullScreen", "ToggleFullScreen")
+            + toggle(1, "Vertical sync", "Vsync", "ToggleVsync")
+            + ranged(2, "Render scale", "RenderScale", 0.5, 1, "SetRenderScale", 1)
+            + toggle(3, "Invert look up/down", "InvertLook", "ToggleInvertLook")
+            + ranged(4, "Look sensitivity", "LookSensitivity", 0.25, 3, "SetLookSensitivity", 1)
+            + [button("Controls", "Controls...", rect((0.5, 0), (0.5, 0), (0, 6 + 58 * 5), (300, 56)),
+                      [call(SETTINGS, "ControlsPage.Open")])])
+    return obj("GamePage", stretch(), active=False, children=kids)
+
+
+def game_options():
+    base = GAME_PAGE
+    return comp("GameOptions", fullScreenState=base + "FullScreen/Label", vsyncState=base + "Vsync/Label",
+                invertLookState=base + "InvertLook/Label", renderScaleSlider=base + "RenderScale",
+                renderScaleValue=base + "RenderScaleValue",
+                masterVolumeSlider="Menu/PlayerInfoPanel/Box/Pages/SoundPage/MasterSlider",
+                lookSensitivitySlider=base + "LookSensitivity", lookSensitivityValue=base + "LookSensitivityValue")
+
+
+# The actions a player may rebind, in the page's order, with the names the page gives them. Talking
+# and using stay on E and Return (the scene objects name their key), the menus on their keys.
+CONTROL_ROWS = [("Fire1", "Bite"), ("Fire2", "Swipe"), ("Jump", "Jump"), ("Boost", "Run"), ("Howl", "Howl"),
+                ("Pause", "Pause"), ("Vertical+", "Walk forward"),
+                ("Vertical-", "Walk back"), ("Horizontal-", "Turn left"), ("Horizontal+", "Turn right")]
+CONTROLS = "Menu/ControlsPanel/"
+SLOT_X = {"Key1": 206, "Key2": 324, "Pad1": 452, "Pad2": 570}
+
+
+def controls_call(op, arg=None):
+    return call(SETTINGS, "ControlsPage." + op, arg)
+
+
+def slot_button(name, action):
+    return obj(name, rect((0, 0), (0, 0), (SLOT_X[name], 0), (114, 38)), image(PALE),
+               comp("Button", onClick=[CLICK, controls_call("Capture", action + " " + name)]),
+               children=[label("Label", "-", stretch(2), 18, INK)])
+
+
+def control_row(i, action, caption):
+    kids = [label("Name", caption, rect((0, 0), (0, 0), (14, 0), (190, 38)), 22, PALE, "Left"),
+            slot_button("Key1", action), slot_button("Key2", action)]
+    if action[-1] in "+-":  # walking on a gamepad is the left stick's
+        kids.append(label("Stick", "left stick", rect((0, 0), (0, 0), (452, 0), (232, 38)), 20,
+                          (0.7, 0.75, 0.65, 1)))
+    else:
+        kids += [slot_button("Pad1", action), slot_button("Pad2", action)]
+    return obj(action, rect((0, 0), (0, 0), (0, 104 + 42 * i), (700, 38)), children=kids)
+
+
+def controls_panel():
+    """Every action with two keyboard-and-mouse slots and two gamepad slots; a slot waits for the
+    next key or button, over everything else, until one comes or Escape."""
+    close = [controls_call("Close")]
+    heads = [label("KeysHead", "Keyboard and mouse", rect((0, 0), (0, 0), (206, 70), (232, 30)), 20, GOLD),
+             label("PadHead", "Gamepad", rect((0, 0), (0, 0), (452, 70), (232, 30)), 20, GOLD)]
+    rows = obj("Rows", stretch(), children=[control_row(i, a, c) for i, (a, c) in enumerate(CONTROL_ROWS)])
+    below = 104 + 42 * len(CONTROL_ROWS) + 10
+    panel = modal("ControlsPanel", "Controls", (700, below + 116), heads + [
+        rows,
+        label("Message", "", rect((0.5, 0), (0.5, 0), (0, below), (660, 30)), 18, PALE),
+        button("Reset", "Reset to defaults", rect((0.5, 1), (0.5, 1), (-130, -16), (240, 60)),
+               [controls_call("ResetDefaults")], color=(0.75, 0.62, 0.3, 1)),
+        button("Done", "Done", rect((0.5, 1), (0.5, 1), (130, -16), (200, 60)), close),
+    ], close=close)
+    capture = obj("Capture", stretch(), image((0, 0, 0, 0.7)), comp("CancelAction", onCancel=[controls_call("CancelCapture")]),
+                  active=False, children=[
+                      obj("Box", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (600, 160)), image(PANEL), children=[
+                          label("Prompt", "", stretch(16), 28, GOLD)])])
+    panel["children"].append(capture)
+    return panel
+
+
+def controls_page():
+    return comp("ControlsPage", actions=[a for a, _ in CONTROL_ROWS], labels=[c for _, c in CONTROL_ROWS],
+                panel=CONTROLS[:-1], rows=CONTROLS + "Box/Rows", captureOverlay=CONTROLS + "Capture",
+                capturePrompt=CONTROLS + "Capture/Box/Prompt", message=CONTROLS + "Box/Message")
 
 
 def avatar_picker():
@@ -149,16 +255,18 @@ def profile_page():
 def settings_panel():
     base = "Menu/PlayerInfoPanel/Box/"
     tabs = []
-    for i, (name, page) in enumerate([("SoundTab", "SoundPage"), ("ProfileTab", "ProfilePage")]):
-        x = -110 + 220 * i
-        tabs.append(button(name, "Sound" if i == 0 else "Profile", rect((0.5, 0), (0.5, 0), (x, 80), (200, 50)),
+    for i, (name, caption, page) in enumerate([("SoundTab", "Sound", "SoundPage"), ("GameTab", "Game", "GamePage"),
+                                               ("ProfileTab", "Profile", "ProfilePage")]):
+        x = -220 + 220 * i
+        tabs.append(button(name, caption, rect((0.5, 0), (0.5, 0), (x, 80), (200, 50)),
                            [settings_call("MyCanvas", base + "Pages/" + page),
                             settings_call("CurrentImage", base + name + "Line")],
                            color=(0.75, 0.62, 0.3, 1)))
         tabs.append(obj(name + "Line", rect((0.5, 0), (0.5, 0), (x, 134), (200, 6)), image(GOLD), active=False))
     close = [menu_call("InfoPanelButton", False)]
-    return modal("PlayerInfoPanel", "Profile and sound", (680, 620), tabs + [
-        obj("Pages", rect((0.5, 0), (0.5, 0), (0, 156), (680, 370)), children=[sound_page(), profile_page()]),
+    return modal("PlayerInfoPanel", "Settings", (680, 620), tabs + [
+        obj("Pages", rect((0.5, 0), (0.5, 0), (0, 156), (680, 370)), children=[sound_page(), game_page(),
+                                                                                profile_page()]),
         button("Done", "Done", rect((0.5, 1), (0.5, 1), (0, -20), (200, 60)), close),
     ], close=close)
 
@@ -180,7 +288,8 @@ def build(out):
                  CurrentUnderLineImage=panel + "SoundTabLine", PlayerAvatar=profile + "Avatar",
                  spPlayerAvatar=AVATARS, PlayerActuallAvatar="Menu/Profile/Avatar",
                  PlayerNameOnMenu="Menu/Profile/Name", PlayerAge="Menu/Profile/Age"),
-            comp("musicmanger", musicSlider=sound + "MusicMix", sfxSlider=sound + "EffectsMix")),
+            comp("musicmanger", musicSlider=sound + "MusicMix", sfxSlider=sound + "EffectsMix"),
+            game_options(), controls_page()),
         canvas("Menu", children=[
             backdrop((0.1, 0.2, 0.12, 1), (0.06, 0.11, 0.07, 1)),
             label("Title", "MANEHOLT", rect((0.5, 0), (0.5, 0), (0, 110), (700, 100)), 84, GOLD),
@@ -198,6 +307,7 @@ def build(out):
             rewards.fill_calendar(REWARDS, obj("DailyLoginPanel", stretch(), active=False)),
             rate_panel(),
             settings_panel(),
+            controls_panel(),
             rewards.spin_panel(REWARDS),
         ]),
     ] + rewards.root_objects(REWARDS) + ad_objects()})

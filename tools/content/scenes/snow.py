@@ -6,8 +6,9 @@ import math
 
 from kit.ads import ad_objects
 from kit.animals import Kind, write_kinds
+from kit.events import ICE, add_openings, event_ui, shrine, with_event_controls
 from kit.heightfield import HeightField, fractal, smoothstep
-from kit.hunt_map import game_controller, hud, levels, main_camera, music_source, panels, ui_sound
+from kit.hunt_map import game_controller, hud, levels, main_camera, music_source, panels, spawn_point, ui_sound
 from kit.lion import hat_objects, lion
 from kit.objects import comp, obj, ring
 
@@ -42,6 +43,11 @@ LEVELS = [
     ([("Reindeer", 5), ("ArcticFox", 4), ("PolarBear", 2)], 4, 60),
     ([("Yak", 4), ("SnowWolf", 4), ("PolarBear", 3)], 4, 60),
 ]
+
+# Step variables of the snow map's events, apart from the jungle's (100-110 and 1): level n's
+# opening is seen once boolean 150 + n is set; integer 2 counts the cairn's blessings.
+OPENING_SEEN_BASE = 150
+CAIRN_BLESSING = 2
 
 # The land: 121 x 121 samples 2 apart, centred on the origin.
 CORNER, SAMPLES, CELL = (-120, -120), 121, 2
@@ -136,15 +142,16 @@ def land():
 def build(out):
     write_kinds(out, KINDS)
     out.write(BEAR_SWIPE, bear_swipe())
-    out.write(LION, lion(hat_objects(), template=True))
+    out.write(LION, with_event_controls(lion(hat_objects(), template=True), template=True))
 
-    spawn_points = [{"position": list(on_ground(x, z, 0.2)), "rotation": [0, (37 * i) % 360, 0]}
-                    for i, (x, z) in enumerate(ring(7, 6))]
+    spawn_points = [spawn_point(*on_ground(x, z, 0.2)) for x, z in ring(7, 6)]
     herds = []
+    first_animals = {}  # kind: (path, position) of its first animal, where a level's opening looks
     for name, places in HERDS:
         kind = next(k for k in KINDS if k.name == name)
         herds += [obj("%s%d" % (name, j + 1), template=kind.file, pos=on_ground(x, z)) for j, (x, z) in
                   enumerate(places)]
+        first_animals[name] = ("Animals/%s1" % name, on_ground(*places[0]))
     trails = [obj(name, children=[obj("Point%d" % (i + 1), pos=on_ground(x, z, 0)) for i, (x, z) in
                                   enumerate(points)]) for name, points in TRAILS]
     respawn_points = [obj("Spawn%d" % (i + 1), tag="SpawnPoint", pos=on_ground(x, z))
@@ -166,11 +173,17 @@ def build(out):
         obj("Animals", children=herds),
         *trails,
         obj("SpawnPoints", children=respawn_points),
-        levels(LEVELS),
+        add_openings(levels(LEVELS), LEVELS, first_animals, seen_base=OPENING_SEEN_BASE, speaker="Old Trapper"),
+        # Near the lion's start: 5.5 m north of the first spawn point, as the jungle's totem.
+        shrine("Cairn", on_ground(6, 5.5, 0), CAIRN_BLESSING, "Ice Cairn",
+               "Brr... a lion, this far into the snow? Rest a while by an old pile of frozen stones.",
+               "Take the north wind's blessing: it keeps the cold from your paws. Look up!",
+               "The north wind already runs with you, hunter.", look=ICE),
         game_controller(len(LEVELS), spawn_points, scene_name="Snow", level_save="SnowLevel",
                         level_selection="SnowLevelSelection", lion=None),
         hud(lion=None, bright=True),
         panels(),
+        event_ui(template=True),
         # The banner along the top edge and the interstitial after a won level.
         *ad_objects(),
     ]})
