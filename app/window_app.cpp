@@ -218,8 +218,10 @@ class Game {
     }
     painter_.beginFrame();
     const std::vector<UiDrawItem> ui = world_.system<Ui>().drawList();
+    const std::vector<GuiDrawItem>& gui = world_.system<Gui>().drawList();
+    painter_.drawGui(gui, renderer_.textures(), textures, GuiLayer::UnderUi);
     painter_.drawUi(ui, renderer_.textures(), textures);
-    painter_.drawGui(world_.system<Gui>().drawList(), renderer_.textures(), textures);
+    painter_.drawGui(gui, renderer_.textures(), textures, GuiLayer::OverUi);
     painter_.drawUi(ui, renderer_.textures(), textures, true);
     const Renderer::Stats& s = renderer_.stats();
     overlay_.draw(world_, {frameSeconds, s.items, s.drawn, s.batches});

@@ -75,9 +75,12 @@ void HouseBackend::showBanner(World& world, const BannerView& banner) {
   SceneObject& root = world.create("AdBanner");
   auto& canvas = root.add<Canvas>();
   canvas.sortOrder = 29000;
+  // Its strip of the screen is its own: a fitted HUD lays out below (or above) it, not under it.
+  const bool top = banner.position() == AdPosition::Top;
+  (top ? canvas.reservedTop : canvas.reservedBottom) = float(banner.size().height);
   SceneObject& picture = world.create("Picture", &root);
   auto& r = picture.add<RectTransform>();
-  r.anchorMin = {0.5f, banner.position() == AdPosition::Top ? 0.0f : 1.0f};
+  r.anchorMin = {0.5f, top ? 0.0f : 1.0f};
   r.anchorMax = r.anchorMin, r.pivot = r.anchorMin;
   r.size = {float(banner.size().width), float(banner.size().height)};
   if (!creative.texture.empty())

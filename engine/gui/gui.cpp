@@ -26,10 +26,11 @@ void Gui::label(GuiRect rect, std::string text, const GuiStyle& style) {
   items_.push_back(std::move(item));
 }
 
-void Gui::texture(GuiRect rect, const TextureRef& texture) {
+void Gui::texture(GuiRect rect, const TextureRef& texture, GuiLayer layer) {
   requirePass("texture");
   GuiDrawItem item;
   item.kind = GuiDrawItem::Kind::Texture;
+  item.layer = layer;
   item.rect = rect;
   item.texture = texture;
   items_.push_back(std::move(item));

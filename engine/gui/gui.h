@@ -22,9 +22,14 @@ struct GuiRect {
   bool operator==(const GuiRect&) const = default;
 };
 
+// Where an item goes among the other pictures: most GUI is drawn over the retained UI (canvases);
+// what belongs to the view itself (falling snow) is drawn under it, just over the 3D scene.
+enum class GuiLayer { OverUi, UnderUi };
+
 struct GuiDrawItem {
   enum class Kind { Label, Texture };
   Kind kind = Kind::Label;
+  GuiLayer layer = GuiLayer::OverUi;
   GuiRect rect;
   std::string text;    // labels
   GuiStyle style;      // labels
@@ -43,7 +48,7 @@ class Gui : public WorldSystem {
 
   // ---- Drawing (only inside the GUI pass) ----
   void label(GuiRect rect, std::string text, const GuiStyle& style);
-  void texture(GuiRect rect, const TextureRef& texture);
+  void texture(GuiRect rect, const TextureRef& texture, GuiLayer layer = GuiLayer::OverUi);
   bool inPass() const { return inPass_; }
 
   // What the pass drew; complete after guiEnd, cleared at the next guiBegin.

@@ -7,6 +7,7 @@
 #include "engine/minimap/minimap_marker.h"
 #include "engine/minimap/minimap_markers.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 
 namespace mh {
 
@@ -19,18 +20,25 @@ bool MinimapDisplay::project(Vec3 centre, Vec3 position, float range, Vec2 corne
   return true;
 }
 
+ScreenRect MinimapDisplay::areaOn(Vec2 screen) const {
+  const Canvas* canvas = object().getInParents<Canvas>();
+  return canvas && canvas->fitInside ? fitArea(world(), screen) : ScreenRect{{0, 0}, screen};
+}
+
 float MinimapDisplay::scaleOn(Vec2 screen) const {
   const Canvas* canvas = object().getInParents<Canvas>();
-  return canvas ? canvas->scaleFor(screen) : 1.0f;
+  return canvas ? canvas->scaleFor(areaOn(screen).size()) : 1.0f;
 }
 
 void MinimapDisplay::onGui() {
   SceneObject* centreObject = follow.get();
   if (!centreObject) return;
   Gui& gui = world().system<Gui>();
-  const float scale = scaleOn({float(gui.screenWidth()), float(gui.screenHeight())});
+  const Vec2 screen{float(gui.screenWidth()), float(gui.screenHeight())};
+  const ScreenRect area = areaOn(screen);
+  const float scale = scaleOn(screen);
   const float side = size * scale, gap = margin * scale, icon = iconSize * scale;
-  const Vec2 corner{float(gui.screenWidth()) - gap - side, gap};
+  const Vec2 corner{area.max.x - gap - side, area.min.y + gap};
   gui.texture({corner.x, corner.y, side, side}, background);
   const Vec3 centre = centreObject->transform().position();
   for (const Handle<MinimapMarker>& m : world().system<MinimapMarkers>().live()) {

@@ -5,6 +5,7 @@
 // units and scale with the screen as the rest of the HUD does.
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
+#include "engine/ui/screen_rect.h"
 
 namespace mh {
 
@@ -20,6 +21,8 @@ class MinimapDisplay : public Component {
   void onGui() override;
   // Screen pixels per unit of size, margin and icon size on this screen.
   float scaleOn(Vec2 screen) const;
+  // The part of the screen its canvas lays out in (less an ad banner's strip on a fitted HUD).
+  ScreenRect areaOn(Vec2 screen) const;
 
   template <class D>
   static void describe(D& d) {

@@ -207,8 +207,9 @@ void UiPainter::drawUi(const std::vector<UiDrawItem>& items, GlTextures& gl, Tex
   }
 }
 
-void UiPainter::drawGui(const std::vector<GuiDrawItem>& items, GlTextures& gl, Textures& textures) {
+void UiPainter::drawGui(const std::vector<GuiDrawItem>& items, GlTextures& gl, Textures& textures, GuiLayer layer) {
   for (const GuiDrawItem& item : items) {
+    if (item.layer != layer) continue;
     if (item.rect.width <= 0 || item.rect.height <= 0) continue;
     const Vec2 min{item.rect.x, item.rect.y}, max = min + Vec2(item.rect.width, item.rect.height);
     if (item.kind == GuiDrawItem::Kind::Texture) {

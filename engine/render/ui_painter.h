@@ -34,7 +34,8 @@ class UiPainter {
   void beginFrame();
   // The items of one layer: those under canvases drawn before the GUI, or (overGui) after it.
   void drawUi(const std::vector<UiDrawItem>& items, GlTextures& gl, Textures& textures, bool overGui = false);
-  void drawGui(const std::vector<GuiDrawItem>& items, GlTextures& gl, Textures& textures);
+  // The items of one layer of the GUI pass.
+  void drawGui(const std::vector<GuiDrawItem>& items, GlTextures& gl, Textures& textures, GuiLayer layer);
   // Renders everything drawn since beginFrame into the bound frame buffer.
   void endFrame();
 

@@ -30,6 +30,11 @@ class Canvas : public Component {
   // Its controls take part in keyboard and gamepad navigation (menus). Off by default: in a level
   // the arrows walk and Return interacts, and they must not also pick the HUD's buttons.
   bool navigation = false;
+  // Screen pixels along the top and bottom edges this canvas keeps for itself while it is enabled
+  // (an ad banner): fitInside canvases lay out in the rest of the screen, so nothing of theirs
+  // hides under it. Nothing is kept while no canvas asks.
+  float reservedTop = 0;
+  float reservedBottom = 0;
 
   // Screen pixels per layout unit on a screen of this size.
   float scaleFor(Vec2 screen) const;
@@ -43,7 +48,9 @@ class Canvas : public Component {
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .field("overGui", &Canvas::overGui)
         .field("fitInside", &Canvas::fitInside)
-        .field("navigation", &Canvas::navigation);
+        .field("navigation", &Canvas::navigation)
+        .field("reservedTop", &Canvas::reservedTop)
+        .field("reservedBottom", &Canvas::reservedBottom);
   }
 };
 

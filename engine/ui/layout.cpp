@@ -66,16 +66,38 @@ bool catchesTouches(const SceneObject& object) {
   return false;
 }
 
-UiLayout UiLayout::build(const World& world, Vec2 screen) {
+std::vector<TopCanvas> topCanvases(const World& world) {
   std::vector<TopCanvas> canvases;
   for (const SceneObject* root : world.roots()) findCanvases(*root, canvases);
+  return canvases;
+}
+
+ScreenRect fitAreaAmong(const std::vector<TopCanvas>& canvases, Vec2 screen) {
+  float top = 0, bottom = 0;
+  for (const TopCanvas& c : canvases) {
+    top = std::max(top, c.canvas->reservedTop);
+    bottom = std::max(bottom, c.canvas->reservedBottom);
+  }
+  // Strips never take more than half the screen between them: the layout must stay usable.
+  const float kept = top + bottom, most = screen.y / 2;
+  if (kept > most) top *= most / kept, bottom *= most / kept;
+  return {{0, top}, {screen.x, screen.y - bottom}};
+}
+
+ScreenRect fitArea(const World& world, Vec2 screen) { return fitAreaAmong(topCanvases(world), screen); }
+
+UiLayout UiLayout::build(const World& world, Vec2 screen) {
+  std::vector<TopCanvas> canvases = topCanvases(world);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const TopCanvas& a, const TopCanvas& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
 
   UiLayout layout;
   const ScreenRect full{{0, 0}, screen};
+  const ScreenRect fit = fitAreaAmong(canvases, screen);
   for (const TopCanvas& top : canvases) {
-    UiNode node{&top.canvas->object(), full, full, Vec2(top.canvas->scaleFor(screen)), {}, top.canvas->overGui};
+    const ScreenRect area = top.canvas->fitInside ? fit : full;
+    const float scale = top.canvas->scaleFor(area.size());
+    UiNode node{&top.canvas->object(), area, full, Vec2(scale), {}, top.canvas->overGui};
     layout.nodes_.push_back(node);
     layout.visitChildren(top.canvas->object(), node, full);
   }
@@ -90,10 +112,12 @@ void UiLayout::visitChildren(const SceneObject& parent, const UiNode& node, cons
     if (!child->activeSelf() || hiddenByCanvas(*child)) continue;
 
     ScreenRect rect = node.rect;  // an element without its own rectangle fills its parent's
+    const RectTransform* rt = child->get<RectTransform>();
+    const Vec2 scale = rt && !grid ? glm::max(node.scale, Vec2(rt->minScale)) : node.scale;
     if (grid) {
       rect = grid->cell(node.rect, cell++, node.scale);
-    } else if (const RectTransform* rt = child->get<RectTransform>()) {
-      rect = rt->place(node.rect, node.scale);
+    } else if (rt) {
+      rect = rt->place(node.rect, scale);
     }
 
     if (scroll && scroll->content.get() == child && node.scale.x > 0 && node.scale.y > 0) {
@@ -117,7 +141,7 @@ void UiLayout::visitChildren(const SceneObject& parent, const UiNode& node, cons
     const float ownTurn = std::atan2(xAxis.y, xAxis.x);
     if (std::abs(ownTurn) > 1e-6f) turn = node.turn.then(ownTurn, pivotPoint);
 
-    UiNode childNode{child, rect, childClip, node.scale * own, turn, node.overGui};
+    UiNode childNode{child, rect, childClip, scale * own, turn, node.overGui};
     nodes_.push_back(childNode);
     const ScreenRect inner = enabledComponent<ScrollView>(*child) ? childClip.intersect(rect) : childClip;
     visitChildren(*child, childNode, inner);

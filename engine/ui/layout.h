@@ -42,6 +42,10 @@ class UiLayout {
   std::vector<UiNode> nodes_;
 };
 
+// The part of a `screen`-sized screen that fitInside canvases lay out in: all of it less the
+// strips enabled canvases reserve along its top and bottom edges.
+ScreenRect fitArea(const World& world, Vec2 screen);
+
 // Whether an element catches touches: any enabled graphic on it with its hit-test flag; with no
 // enabled graphic at all, any enabled control (a button made only of a label still works).
 bool catchesTouches(const SceneObject& object);

@@ -21,6 +21,11 @@ class RectTransform : public Component {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 position{0, 0};
   Vec2 size{100, 100};
+  // The fewest screen pixels per layout unit this element (and everything in it) is laid out at,
+  // however small the canvas scales: a touch control stays big enough for a finger. Its offset
+  // from its anchors grows with it, so a control anchored to a corner grows away from that
+  // corner. 0: no floor.
+  float minScale = 0;
 
   // This element's rectangle in screen pixels, inside `parent` (pixels), `scale` pixels per unit.
   ScreenRect place(const ScreenRect& parent, Vec2 scale) const;
@@ -31,7 +36,8 @@ class RectTransform : public Component {
         .field("anchorMax", &RectTransform::anchorMax)
         .field("pivot", &RectTransform::pivot)
         .field("position", &RectTransform::position)
-        .field("size", &RectTransform::size);
+        .field("size", &RectTransform::size)
+        .field("minScale", &RectTransform::minScale);
   }
 };
 

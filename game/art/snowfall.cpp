@@ -46,6 +46,7 @@ void Snowfall::onFrame() {
   }
 }
 
+// Under the UI: the snow falls in the scene, not on the HUD or the dialogue box.
 void Snowfall::onGui() {
   Gui& gui = world().system<Gui>();
   const float w = float(gui.screenWidth()), h = float(gui.screenHeight());
@@ -53,7 +54,7 @@ void Snowfall::onGui() {
   for (const Flake& f : flakes_) {
     const float s = flakeSize * f.depth * scale;
     const float x = wrap01(f.x + sway * std::sin(f.phase)) * w;
-    gui.texture({x - s / 2, f.y * h - s / 2, s, s}, texture);
+    gui.texture({x - s / 2, f.y * h - s / 2, s, s}, texture, GuiLayer::UnderUi);
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Snowfall: falling snow drawn over the view as soft flakes in the GUI pass. Cheap on purpose (a
+// Snowfall: falling snow drawn over the 3D view, under the UI, as soft flakes in the GUI pass. Cheap on purpose (a
 // few hundred textured quads, no objects, no physics): each flake falls at its own pace, sways, and
 // slides sideways when the main camera turns, so the snow seems to hang in the air rather than on
 // the lens. Flakes nearer the viewer are larger and faster.

@@ -53,6 +53,8 @@ TEST(Snowfall, CameraTurnSlidesFlakesAndCountIsBounded) {
   SnowWorld s(20);
   s.world.step(1.0f / 60);
   EXPECT_EQ(s.world.system<Gui>().drawList().size(), 20u);  // one quad a flake
+  // The snow falls in the scene: drawn under the HUD and the dialogue box, not over them.
+  for (const GuiDrawItem& quad : s.world.system<Gui>().drawList()) EXPECT_EQ(quad.layer, GuiLayer::UnderUi);
   const std::vector<Snowfall::Flake> before = s.snow->flakesNow();
   s.camera->transform().setEulerAngles({0, 6, 0});  // a tenth of the 60-degree view
   s.world.step(1e-6f);

@@ -15,6 +15,7 @@
 #include "engine/render/png.h"
 #include "engine/render/render_scale.h"
 #include "engine/scenefile/scene_files.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
 #include "game/art/render_demo_director.h"
 #include "game/art/render_demo_scene.h"
@@ -181,19 +182,34 @@ TEST(RenderSmoke, TheJungleAndItsHudAreOnScreen) {
   ASSERT_TRUE(world.loadSceneNow("Jungle"));
   test::stepFrames(world, kFrames, kDt);
   auto white = [](Rgb c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; };
+  auto whiteIn = [&](const ScreenRect& r) {
+    return pic.count(int(r.min.x), int(r.min.y), int(r.max.x), int(r.max.y), white);
+  };
+  // The house banner comes from another thread, so the window run may show it by now or not yet;
+  // while it shows, the HUD lays out below its 50-pixel strip. Take the layout the picture shows.
+  const SceneObject& clock = *world.findPath("HUD/Time");
+  const ScreenRect plain = *world.system<Ui>().rectOf(clock);
+  Canvas& strip = world.create("BannerStrip").add<Canvas>();
+  strip.reservedTop = 50;
+  const ScreenRect belowStrip = *world.system<Ui>().rectOf(clock);
+  const bool banner = whiteIn(belowStrip) > whiteIn(plain);
+  strip.setEnabled(banner);
   // The countdown's digits are in its label's rectangle; the same strip just below has none.
-  const ScreenRect t = *world.system<Ui>().rectOf(*world.findPath("HUD/Time"));
-  const int inClock = pic.count(int(t.min.x), int(t.min.y), int(t.max.x), int(t.max.y), white);
+  const ScreenRect t = banner ? belowStrip : plain;
+  const int inClock = whiteIn(t);
   const int belowClock = pic.count(int(t.min.x), int(t.max.y) + 30, int(t.max.x), int(t.max.y) * 2 + 30, white);
   EXPECT_GT(inClock, 150) << "no countdown digits at " << t.min.x << "," << t.min.y;
   EXPECT_GT(inClock, belowClock * 4);
   // The minimap's dark ground fills its square in the top right corner.
   auto mapGround = [](Rgb c) { return c.g > c.r && c.g < 0.45f && c.b < 0.4f; };
   const auto& map = *world.findPath("HUD/Minimap")->get<MinimapDisplay>();
-  // At the reference size of the HUD (1280 x 720) its sizes are pixels.
-  ASSERT_FLOAT_EQ(map.scaleOn({float(w), float(h)}), 1);
-  const int x0 = int(w - map.margin - map.size), y0 = int(map.margin);
-  EXPECT_GT(pic.count(x0, y0, x0 + int(map.size), y0 + int(map.size), mapGround), int(map.size * map.size / 3));
+  // At the reference size of the HUD (1280 x 720) its sizes are pixels, a little less below a banner.
+  const float scale = map.scaleOn({float(w), float(h)});
+  ASSERT_FLOAT_EQ(scale, banner ? (720 - 50) / 720.0f : 1);
+  const ScreenRect area = map.areaOn({float(w), float(h)});
+  const int side = int(map.size * scale);
+  const int x0 = int(area.max.x - (map.margin + map.size) * scale), y0 = int(area.min.y + map.margin * scale);
+  EXPECT_GT(pic.count(x0, y0, x0 + side, y0 + side, mapGround), side * side / 3);
 }
 
 // At half render scale the scene is drawn at 640 x 360 and scaled up to the window: softer ground,

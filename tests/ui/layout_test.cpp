@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/ui/draw_list.h"
 #include "engine/ui/grid_layout.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "tests/ui/ui_fixture.h"
@@ -98,6 +101,90 @@ TEST_F(Layout, FittedInsideTheLayoutTakesTheSmallerRatioWhateverTheShape) {
     EXPECT_LE(1280 * c.scaleFor(k.screen), k.screen.x);
     EXPECT_LE(720 * c.scaleFor(k.screen), k.screen.y);
   }
+}
+
+bool overlap(const ScreenRect& a, const ScreenRect& b) {
+  const ScreenRect both = a.intersect(b);
+  return both.size().x > 0 && both.size().y > 0;
+}
+
+bool inside(const ScreenRect& r, Vec2 screen) {
+  return r.min.x >= 0 && r.min.y >= 0 && r.max.x <= screen.x && r.max.y <= screen.y;
+}
+
+// An ad banner's canvas keeps its strip along the top edge: a fitted HUD laid out for 1280 x 720
+// lays out below it whatever the screen's shape, so its clock never hides under the banner; other
+// canvases keep the whole screen, and without the banner the HUD is where it always was.
+TEST_F(Layout, AReservedStripKeepsFittedCanvasesClearOfIt) {
+  canvas.referenceResolution = {1280, 720};
+  canvas.fitInside = true;
+  SceneObject& clock = world.create("clock", &root);
+  auto& rt = clock.add<RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 0};
+  rt.position = {0, 6}, rt.size = {220, 50};
+  SceneObject& corner = world.create("corner", &root);
+  auto& cr = corner.add<RectTransform>();
+  cr.anchorMin = cr.anchorMax = cr.pivot = {1, 1};
+  cr.size = {100, 100};
+
+  SceneObject& menuRoot = world.create("menu");
+  menuRoot.add<Canvas>().referenceResolution = {1280, 720};
+  SceneObject& title = box("title", menuRoot, {0, 0}, {100, 40});
+
+  SceneObject& bannerRoot = world.create("banner");
+  Canvas& banner = bannerRoot.add<Canvas>();
+  banner.reservedTop = 50;
+  SceneObject& picture = world.create("picture", &bannerRoot);
+  auto& pr = picture.add<RectTransform>();
+  pr.anchorMin = pr.anchorMax = pr.pivot = {0.5f, 0};
+  pr.size = {320, 50};
+
+  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{800, 600}, Vec2{1920, 1080}, Vec2{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(int(screen.x)) + " x " + std::to_string(int(screen.y)));
+    ui.setScreenSize(int(screen.x), int(screen.y));
+    banner.setEnabled(true);
+    const ScreenRect bannerRect = *ui.rectOf(picture);
+    const ScreenRect clockRect = *ui.rectOf(clock);
+    EXPECT_FALSE(overlap(clockRect, bannerRect));
+    EXPECT_TRUE(inside(clockRect, screen));
+    EXPECT_TRUE(inside(*ui.rectOf(corner), screen));
+    EXPECT_EQ(ui.rectOf(title)->min, Vec2(0, 0));  // not a fitted canvas: under the banner if it must
+
+    banner.setEnabled(false);
+    const float scale = std::min(screen.x / 1280, screen.y / 720);
+    EXPECT_FLOAT_EQ(ui.rectOf(clock)->min.y, 6 * scale);
+    EXPECT_FLOAT_EQ(ui.rectOf(corner)->max.y, screen.y);
+  }
+
+  // However much is asked, the strips leave the fitted layout half of the screen.
+  banner.setEnabled(true);
+  banner.reservedTop = 5000;
+  banner.reservedBottom = 5000;
+  ui.setScreenSize(1280, 720);
+  const ScreenRect area = fitArea(world, {1280, 720});
+  EXPECT_NEAR(area.min.y, 180, 1e-3);
+  EXPECT_NEAR(area.max.y, 540, 1e-3);
+}
+
+// A touch control with a scale floor keeps its finger size when the canvas shrinks (a wide HUD on
+// an upright phone), grows away from the corner it is anchored to, and lays its children out at
+// the same floor; on a larger screen it scales with the rest.
+TEST_F(Layout, AScaleFloorKeepsAControlBigEnoughForAFinger) {
+  canvas.referenceResolution = {1280, 720};
+  canvas.fitInside = true;
+  SceneObject& pad = world.create("pad", &root);
+  auto& rt = pad.add<RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {1, 1};
+  rt.position = {-40, -40}, rt.size = {100, 100};
+  rt.minScale = 0.8f;
+  SceneObject& label = box("label", pad, {10, 10}, {50, 20});
+
+  ui.setScreenSize(720, 1280);  // the canvas scale is 0.5625 here
+  EXPECT_EQ(*ui.rectOf(pad), (ScreenRect{{720 - 112, 1280 - 112}, {720 - 32, 1280 - 32}}));
+  EXPECT_EQ(*ui.rectOf(label), (ScreenRect{{720 - 104, 1280 - 104}, {720 - 64, 1280 - 88}}));
+
+  ui.setScreenSize(1920, 1080);  // 1.5: above the floor
+  EXPECT_EQ(*ui.rectOf(pad), (ScreenRect{{1920 - 210, 1080 - 210}, {1920 - 60, 1080 - 60}}));
 }
 
 TEST_F(Layout, ChildrenSitInsideTheirParentAndScaleWithIt) {

@@ -39,8 +39,13 @@ def event_ui(template=False):
     # A band over the lower part of the screen, clear of the lion's status panel at the bottom; it
     # takes most of the width, so it reads on a phone held either way. Opaque: the touch controls
     # it covers would show through.
+    # Upright, there is room above the touch controls (which keep their finger size there), so it
+    # sits clear of them; its floor keeps the text readable on a small screen.
     box = obj("Dialogue", comp("RectTransform", anchorMin=[0.1, 1], anchorMax=[0.9, 1], pivot=[0.5, 1],
-                               position=[0, -134], size=[0, 176]), image((0.06, 0.09, 0.05, 1)),
+                               position=[0, -134], size=[0, 176], minScale=0.8),
+              comp("PortraitRect", anchorMin=[0.04, 1], anchorMax=[0.96, 1], pivot=[0.5, 1], position=[0, -290],
+                   size=[0, 176]),
+              image((0.06, 0.09, 0.05, 1)),
               active=False,
               children=[
                   obj("Edge", comp("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1],

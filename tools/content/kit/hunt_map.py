@@ -13,6 +13,16 @@ from kit.ui import button, image, label, rect, stretch, touch_button
 GC = "GameController"
 # The scale rule of every HUD and panel canvas: laid out for 1280 x 720, fitted inside the screen.
 FIT = {"referenceResolution": [1280, 720], "fitInside": True}
+# The touch controls never shrink below this share of their size on a 1280 x 720 screen (screen
+# pixels per layout unit), so a finger still hits them on a phone held upright.
+FINGER = 0.8
+
+
+def finger_rect(anchor, position, size):
+    """A touch control's place: anchored to a corner, no smaller than FINGER allows."""
+    r = rect(anchor, anchor, position, size)
+    r["fields"]["minScale"] = FINGER
+    return r
 
 
 def music_source(clip="music"):
@@ -74,20 +84,24 @@ def game_controller(level_count, spawn_points, scene_name, level_save, level_sel
 
 def hud(lion="Lion", bright=False):
     """The HUD. On a `bright` map (snow) white text and pale buttons would vanish into the ground
-    and sky, so the target row and the clock sit on dark plates and the buttons are tinted dark."""
+    and sky, so the target row, the clock and the status lines sit on dark plates and the buttons
+    are tinted dark."""
     dark = (0.05, 0.06, 0.05, 0.65)
     # Every piece is anchored to the corner or edge it sits at, in units of a 1280 x 720 screen; the
     # canvases fit that screen inside the real one (FIT), so nothing leaves it or covers another.
     plate = (0.06, 0.1, 0.16, 0.5)
     targets = []
     if bright:
-        targets.append(obj("TargetPlate", rect((0, 0), (0, 0), (84, 8), (450, 60)), image(plate, hitTest=False)))
-        targets.append(obj("TimePlate", rect((0.5, 0), (0.5, 0), (0, 8), (200, 54)), image(plate, hitTest=False)))
+        targets.append(obj("TargetPlate", rect((0, 0), (0, 0), (116, 8), (420, 78)), image(plate, hitTest=False)))
+        # Behind the gauges and the level and balance lines, whose white and gold read badly on snow.
+        targets.append(obj("StatusPlate", rect((0, 0), (0, 0), (8, 100), (296, 116)), image(plate, hitTest=False)))
+        targets.append(obj("TimePlate", rect((0.5, 0), (0.5, 0), (0, 4), (200, 80)), image(plate, hitTest=False)))
     pad = (0.08, 0.14, 0.24, 0.42) if bright else (1, 1, 1, 0.28)
     stick = (0.08, 0.14, 0.24, 0.3) if bright else (1, 1, 1, 0.16)
     magic = (0.2, 0.38, 0.7, 0.6) if bright else (0.55, 0.75, 1, 0.45)
+    # Clear of the pause button, which keeps its finger size when the HUD shrinks on an upright screen.
     for i in range(3):
-        x = 92 + i * 140
+        x = 124 + i * 136
         targets.append(obj("Icon%d" % (i + 1), rect((0, 0), (0, 0), (x, 10), (48, 48)), comp("Image", hitTest=False),
                            active=False))
         targets.append(label("Counter%d" % (i + 1), "0 / 0", rect((0, 0), (0, 0), (x + 52, 16), (92, 36)), 28,
@@ -99,29 +113,30 @@ def hud(lion="Lion", bright=False):
             obj("Swipe", comp("RectTransform", anchorMin=[0.4, 0.2], anchorMax=[1, 1], pivot=[0.5, 0.5],
                               position=[0, 0], size=[0, 0]),
                 image((1, 1, 1, 0)), comp("SwipeArea")),
-            obj("Joystick", rect((0, 1), (0, 1), (40, -40), (190, 190)), image(stick),
+            obj("Joystick", finger_rect((0, 1), (40, -40), (190, 190)), image(stick),
                 comp("VirtualJoystick", radius=75, knob="HUD/Controls/Joystick/Knob"),
                 children=[obj("Knob", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (76, 76)),
                               image((1, 1, 1, 0.4), hitTest=False))]),
             # Inside the controls, so it goes with them while paused and once the level is over.
-            button("PauseButton", "II", rect((0, 0), (0, 0), (16, 14), (60, 56)),
+            button("PauseButton", "II", finger_rect((0, 0), (16, 14), (60, 56)),
                    [call(GC, "GameCntroller.Pause")]),
-            touch_button("Attack1", "BITE", "Fire1", rect((1, 1), (1, 1), (-40, -40), (120, 120)), 26, pad),
-            touch_button("Attack2", "SWIPE", "Fire2", rect((1, 1), (1, 1), (-180, -40), (96, 96)), color=pad),
-            touch_button("Jump", "JUMP", "Jump", rect((1, 1), (1, 1), (-40, -180), (96, 96)), color=pad),
-            touch_button("Boost", "RUN", "Boost", rect((1, 1), (1, 1), (-296, -40), (96, 96)), color=pad),
-            obj("MagicButton", rect((1, 1), (1, 1), (-170, -160), (96, 96)), image(magic),
+            touch_button("Attack1", "BITE", "Fire1", finger_rect((1, 1), (-40, -40), (120, 120)), 26, pad),
+            touch_button("Attack2", "SWIPE", "Fire2", finger_rect((1, 1), (-180, -40), (96, 96)), color=pad),
+            touch_button("Jump", "JUMP", "Jump", finger_rect((1, 1), (-40, -180), (96, 96)), color=pad),
+            touch_button("Boost", "RUN", "Boost", finger_rect((1, 1), (-296, -40), (96, 96)), color=pad),
+            obj("MagicButton", finger_rect((1, 1), (-170, -160), (96, 96)), image(magic),
                 comp("TouchButton", buttonName="Howl"),
                 children=[label("Label", "HOWL", stretch(), 22),
                           label("Time", "", rect((0.5, 0), (0.5, 1), (0, -4), (96, 30)), 24, (0.8, 0.9, 1, 1))]),
         ])
     # The gauges' component sits on the lion beside its status (kit/lion.py).
+    # Below the pause button, which keeps its finger size when the rest of the HUD shrinks.
     gauges = obj("Gauges",
                  children=[
-                     obj("Health", rect((0, 0), (0, 0), (16, 90), (280, 24)), image(dark),
+                     obj("Health", rect((0, 0), (0, 0), (16, 104), (280, 24)), image(dark),
                          children=[obj("Fill", stretch(3), image((0.85, 0.18, 0.14, 1))),
                                    label("Number", "200", stretch(), 20)]),
-                     obj("Stamina", rect((0, 0), (0, 0), (16, 120), (280, 18)), image(dark),
+                     obj("Stamina", rect((0, 0), (0, 0), (16, 134), (280, 18)), image(dark),
                          children=[obj("Fill", stretch(3), image((0.95, 0.8, 0.2, 1))),
                                    label("Number", "100", stretch(), 16)]),
                  ])
@@ -138,19 +153,20 @@ def hud(lion="Lion", bright=False):
                children=[
                    obj("Minimap", comp("MinimapDisplay", follow=lion)),
                    *targets,
-                   # Below the 320 x 50 ad banner along the top edge.
-                   label("Time", "03:00", rect((0.5, 0), (0.5, 0), (0, 54), (220, 50)), 42),
-                   obj("Progress", rect((0.5, 0), (0.5, 0), (0, 108), (360, 16)), image(dark),
+                   # At the top edge (an ad banner keeps its strip above the fitted HUD), the bar
+                   # under the clock as narrow as its plate, clear of the target row.
+                   label("Time", "03:00", rect((0.5, 0), (0.5, 0), (0, 6), (220, 50)), 42),
+                   obj("Progress", rect((0.5, 0), (0.5, 0), (0, 62), (184, 14)), image(dark),
                        children=[obj("Fill", stretch(3), image((0.35, 0.85, 0.3, 1), fill=0))]),
-                   obj("EnemyBar", rect((0.5, 0), (0.5, 0), (0, 132), (320, 40)), image(dark), active=False,
+                   obj("EnemyBar", rect((0.5, 0), (0.5, 0), (0, 92), (320, 40)), image(dark), active=False,
                        children=[obj("Fill", comp("RectTransform", anchorMin=[0, 0.55], anchorMax=[1, 1],
                                                   pivot=[0.5, 0.5], position=[0, 0], size=[-8, -4]),
                                      image((0.9, 0.2, 0.15, 1))),
                                  label("Name", "", comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 0.55],
                                                         pivot=[0.5, 0.5], position=[0, 0], size=[0, 0]), 18)]),
                    gauges,
-                   label("Level", "", rect((0, 0), (0, 0), (16, 146), (280, 26)), 22, align="Left"),
-                   label("Balance", "", rect((0, 0), (0, 0), (16, 174), (280, 24)), 20, (1, 0.86, 0.3, 1), align="Left"),
+                   label("Level", "", rect((0, 0), (0, 0), (16, 160), (280, 26)), 22, align="Left"),
+                   label("Balance", "", rect((0, 0), (0, 0), (16, 188), (280, 24)), 20, (1, 0.86, 0.3, 1), align="Left"),
                    controls,
                ])
 
