@@ -70,6 +70,8 @@ class ModelLooks {
   static ModelLooks& global();
   void add(ModelLook look);
   const ModelLook* find(std::string_view name) const;
+  // The skins of every look that has any; they stay valid when a look is replaced.
+  std::vector<std::shared_ptr<const LazySkins>> allSkins() const;
 
  private:
   std::map<std::string, std::shared_ptr<const ModelLook>, std::less<>> looks_;
