@@ -33,6 +33,7 @@
 #include "engine/render/portrait_studio.h"
 #include "engine/render/render_scale.h"
 #include "engine/render/renderer.h"
+#include "engine/render/skin_preparer.h"
 #include "engine/render/textures.h"
 #include "engine/render/ui_painter.h"
 #include "engine/scenefile/scene_preparation.h"
@@ -284,6 +285,7 @@ class Game {
   Window& w_;
   World& world_;
   WindowSettingsKeeper& keeper_;
+  SkinPreparer skins_;  // the creatures' bodies, made while the menus show
   Renderer renderer_;
   PortraitStudio studio_;
   UiPainter painter_;

@@ -19,6 +19,7 @@
 #include "engine/prefs/prefs_files.h"
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/scene_files.h"
+#include "game/art/creature_lineup_scene.h"
 #include "game/art/render_demo_scene.h"
 #include "game/frontend/scene_notice.h"
 #include "game/frontend/stored_settings.h"
@@ -114,6 +115,7 @@ bool setUpWorld(World& world, const Options& options) {
   }
   // The built-in demo of the renderer, in the window and headless alike.
   addRenderDemoScene(world);
+  addCreatureLineupScenes(world);
   // A screen that cannot be opened at run time (a damaged or missing scene file behind a button)
   // brings the player back to the main menu with a word on the screen, never to an empty world.
   world.setSceneFallback(kFallbackScene, [](World& w, const std::string&) {

@@ -28,6 +28,21 @@ GlMesh::GlMesh(const MeshData& data) : indexCount_(GLsizei(data.indices.size()))
   glBindVertexArray(0);
 }
 
+void GlMesh::update(const MeshData& data) {
+  vertexCount_ = data.vertices.size();
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
+               GL_STREAM_DRAW);
+  if (GLsizei(data.indices.size()) != indexCount_) {
+    indexCount_ = GLsizei(data.indices.size());
+    glBindVertexArray(vao_);  // the element buffer binding belongs to the vertex array
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+  }
+}
+
 GlMesh::~GlMesh() {
   glDeleteBuffers(1, &ibo_);
   glDeleteBuffers(1, &vbo_);

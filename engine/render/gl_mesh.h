@@ -22,6 +22,8 @@ class GlMesh {
   GlMesh(const GlMesh&) = delete;
   GlMesh& operator=(const GlMesh&) = delete;
 
+  // Replaces the vertices and indices (a posed skin, each frame).
+  void update(const MeshData& data);
   // Draws `count` instances starting at `first` in the instance buffer bound to GL_ARRAY_BUFFER.
   void drawInstances(GLuint instanceBuffer, size_t first, size_t count) const;
   size_t vertexCount() const { return vertexCount_; }

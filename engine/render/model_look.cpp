@@ -17,4 +17,11 @@ const ModelLook* ModelLooks::find(std::string_view name) const {
   return it == looks_.end() ? nullptr : it->second.get();
 }
 
+std::vector<std::shared_ptr<const LazySkins>> ModelLooks::allSkins() const {
+  std::vector<std::shared_ptr<const LazySkins>> out;
+  for (const auto& [name, look] : looks_)
+    if (look->skins) out.push_back(look->skins);
+  return out;
+}
+
 }  // namespace mh

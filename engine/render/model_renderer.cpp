@@ -63,4 +63,21 @@ const std::vector<Mat4>& ModelRenderer::boneMatrices() {
   return bones_;
 }
 
+const std::vector<std::shared_ptr<MeshData>>& ModelRenderer::posedSkins(bool far) {
+  const ModelLook* l = look();
+  if (!l || !l->skins) {
+    posed_.clear();
+    return posed_;
+  }
+  const std::vector<ModelSkin>& skins = l->skins->get();
+  const std::vector<Mat4>& bones = boneMatrices();
+  posed_.resize(skins.size());
+  for (size_t i = 0; i < skins.size(); ++i) {
+    // A fresh buffer when the renderer may still hold last frame's.
+    if (!posed_[i] || posed_[i].use_count() > 1) posed_[i] = std::make_shared<MeshData>();
+    skinMesh(far && skins[i].far ? *skins[i].far : *skins[i].mesh, bones, *posed_[i]);
+  }
+  return posed_;
+}
+
 }  // namespace mh

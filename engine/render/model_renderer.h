@@ -15,6 +15,7 @@ namespace mh {
 
 struct Model;
 struct ModelLook;
+struct MeshData;
 
 class ModelRenderer : public Component {
  public:
@@ -26,6 +27,9 @@ class ModelRenderer : public Component {
   const Pose* pose();
   // Each bone's transform relative to the object, by bone index (empty for an unknown model).
   const std::vector<Mat4>& boneMatrices();
+  // The look's skins bent to the current pose, in the object's space, by skin index; `far`: their
+  // coarse meshes where they have them.
+  const std::vector<std::shared_ptr<MeshData>>& posedSkins(bool far = false);
 
   void onCreated() override;
 
@@ -42,6 +46,7 @@ class ModelRenderer : public Component {
   mutable std::shared_ptr<const Model> model_;
   Pose rest_;
   std::vector<Mat4> bones_;
+  std::vector<std::shared_ptr<MeshData>> posed_;
 };
 
 }  // namespace mh

@@ -87,6 +87,18 @@ Renderer::~Renderer() {
   glDeleteBuffers(1, &instanceBuffer_);
 }
 
+const GlMesh& Renderer::skinFor(const DrawItem& item) {
+  SkinMesh& m = skins_[item.mesh.get()];
+  if (!m.mesh || m.shape != item.meshShape) {
+    // First drawn, or switched between its fine and coarse triangles: a new buffer of the new size.
+    m.mesh = std::make_unique<GlMesh>(*item.mesh);
+    m.shape = item.meshShape;
+  } else if (m.frame != frame_)
+    m.mesh->update(*item.mesh);  // once a frame, though the shadow and camera passes both draw it
+  m.frame = frame_;
+  return *m.mesh;
+}
+
 Renderer::TerrainMesh& Renderer::terrainFor(const Terrain& land) {
   TerrainMesh& t = terrains_[uint64_t(land.slot()) << 32 | land.generation()];
   t.used = true;
@@ -140,6 +152,10 @@ std::vector<Renderer::Batch> Renderer::buildBatches(World& world, const std::vec
       continue;
     }
     const float distance = glm::length(item.centre - pass.eye);
+    if (item.mesh) {
+      add(skinFor(item), texture, item, std::max(distance - item.radius, 0.0f));
+      continue;
+    }
     int level = shapeLevel(distance, item.radius);
     // A shadow is a soft dark shape on the ground: one level coarser than the thing itself does.
     if (pass.shadow) level = std::min(level + 1, kShapeLevels - 1);
@@ -210,6 +226,7 @@ void Renderer::drawScene(World& world, int width, int height) {
   const float aspect = height > 0 ? float(width) / float(height) : 1.0f;
   const SceneSnapshot s = snapshotScene(world, aspect);
   for (auto& [terrain, mesh] : terrains_) mesh.used = false;
+  ++frame_;
   stats_ = {};
   stats_.items = s.items.size();
 
@@ -274,6 +291,8 @@ void Renderer::drawScene(World& world, int width, int height) {
   if (s.drawSky) drawSky(s);
 
   for (auto it = terrains_.begin(); it != terrains_.end();) it = it->second.used ? std::next(it) : terrains_.erase(it);
+  for (auto it = skins_.begin(); it != skins_.end();)
+    it = it->second.frame == frame_ ? std::next(it) : skins_.erase(it);
 }
 
 void Renderer::countGlObjects() {

@@ -67,6 +67,8 @@ class Renderer {
     std::vector<std::array<std::unique_ptr<GlMesh>, kTerrainLevels>> levels;  // by chunk, made when first seen
     bool used;
   };
+  // The GPU copy of a posed skin, made or refreshed for this frame.
+  const GlMesh& skinFor(const DrawItem& item);
   TerrainMesh& terrainFor(const Terrain& terrain);
   const GlMesh& chunkMesh(const Terrain& terrain, TerrainMesh& t, size_t chunk, int level);
   std::vector<Batch> buildBatches(World& world, const std::vector<DrawItem>& items, const std::vector<uint32_t>& which,
@@ -79,6 +81,14 @@ class Renderer {
   std::array<std::array<std::unique_ptr<GlMesh>, kShapeLevels>, 6> shapes_;  // by shape and level
   // By the terrain component's slot and generation, so a new terrain never gets an old one's mesh.
   std::map<uint64_t, TerrainMesh> terrains_;
+  // Posed skins, uploaded once in the frame that first draws them and dropped when not drawn.
+  struct SkinMesh {
+    std::unique_ptr<GlMesh> mesh;
+    const void* shape;
+    uint64_t frame;
+  };
+  std::map<const MeshData*, SkinMesh> skins_;
+  uint64_t frame_ = 0;
   GLuint instanceBuffer_ = 0;
   std::vector<GlInstance> instances_;
   GLuint shadowFbo_ = 0, shadowMap_ = 0, emptyVao_ = 0, clouds_ = 0;

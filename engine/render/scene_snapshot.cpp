@@ -148,6 +148,19 @@ SceneSnapshot snapshotScene(World& world, float aspect) {
         if (!look) continue;
         const Mat4 base = placement.of(object);
         const std::vector<Mat4>& bones = model->boneMatrices();
+        if (look->skins) {
+          const std::vector<ModelSkin>& skins = look->skins->get();
+          const bool far = s.hasCamera && glm::distance(s.view.position, Vec3(base[3])) > look->farDistance;
+          const auto& posed = model->posedSkins(far);
+          for (size_t i = 0; i < skins.size(); ++i) {
+            addItem(s.items, MeshShape::Box, base, lookOf(materials, skins[i].material, Color{}), model->castShadows,
+                    &object);
+            DrawItem& d = s.items.back();
+            d.mesh = posed[i];
+            d.meshShape = far && skins[i].far ? skins[i].far.get() : skins[i].mesh.get();
+            d.radius = look->boundingRadius * maxAxisScale(base);
+          }
+        }
         for (const ModelPart& part : look->parts) {
           const Mat4 m = base * bones[size_t(part.bone)] * glm::translate(Mat4(1), part.offset) *
                          glm::mat4_cast(part.rotation) * glm::scale(Mat4(1), part.size);

@@ -3,6 +3,7 @@
 // main camera's view, the sun, the environment, and every visible thing as a primitive or terrain
 // mesh with a material and a world matrix. Tests read it to check what would be drawn.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ class Terrain;
 
 struct DrawItem {
   MeshShape shape = MeshShape::Box;
-  const Terrain* terrain = nullptr;  // set: the terrain's height field instead of `shape`
+  const Terrain* terrain = nullptr;      // set: the terrain's height field instead of `shape`
+  std::shared_ptr<const MeshData> mesh;  // set: this mesh (a posed skin) instead of `shape`
+  const void* meshShape = nullptr;       // what `mesh` is a pose of: its triangles change with it
   Mat4 world{1};
   Color color;          // material colour times tint
   std::string texture;  // the material's main texture, or empty

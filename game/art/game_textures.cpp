@@ -128,35 +128,70 @@ TextureImage snowflake() {
   return out;
 }
 
+// A coat laid round a body from the back (top row) to the belly (bottom row): darker along the
+// spine, lighter underneath, as most animals are.
+TextureImage countershaded(TextureImage t, float back = 0.72f, float belly = 1.22f) {
+  for (int y = 0; y < t.height; ++y) {
+    const float v = (float(y) + 0.5f) / float(t.height);
+    const float f = back + (belly - back) * v * v * (3 - 2 * v);
+    for (int x = 0; x < t.width; ++x) {
+      Color c = t.at(x, y);
+      t.set(x, y, {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a});
+    }
+  }
+  return t;
+}
+
+// A mane's long locks: streaks of light and dark running along v.
+TextureImage maneGrain(uint32_t seed) {
+  return paint::image([=](float u, float v) {
+    const float lock = tilingNoise(seed, {u * 24, v * 3}, 24, 3);
+    const float fine = tilingNoise(seed + 3, {u * 64, v * 8}, 64, 1);
+    const float f = 0.7f + 0.45f * lock + 0.15f * fine;
+    return Color{f, f, f, 1};
+  });
+}
+
 }  // namespace
 
 Textures::Set makeGameTextures() {
   using namespace paint;
   Textures::Set t;
   const Color tawny{0.80f, 0.58f, 0.30f, 1};
-  t.emplace_back("LionFur0", fur(11, tawny));
-  t.emplace_back("LionFur1", stripedFur(12, {0.88f, 0.52f, 0.16f, 1}, {0.15f, 0.08f, 0.04f, 1}, 6));
-  t.emplace_back("LionFur2", fur(13, {0.93f, 0.92f, 0.88f, 1}));
-  t.emplace_back("LionFur3", fur(14, {0.22f, 0.17f, 0.14f, 1}));
-  t.emplace_back("LionFur4", spottedFur(15, {0.86f, 0.66f, 0.32f, 1}, {0.18f, 0.11f, 0.05f, 1}, 8, 0.32f, true));
-  t.emplace_back("LionFur5", fur(16, {0.95f, 0.78f, 0.25f, 1}));
+  // The skins are laid round the body: a darker back, a lighter belly.
+  t.emplace_back("LionFur0", countershaded(fur(11, tawny)));
+  t.emplace_back("LionFur1",
+                 countershaded(stripedFur(12, {0.88f, 0.52f, 0.16f, 1}, {0.15f, 0.08f, 0.04f, 1}, 6), 0.8f, 1.15f));
+  t.emplace_back("LionFur2", countershaded(fur(13, {0.93f, 0.92f, 0.88f, 1}), 0.82f, 1.1f));
+  t.emplace_back("LionFur3", countershaded(fur(14, {0.22f, 0.17f, 0.14f, 1}), 0.8f, 1.5f));
+  t.emplace_back("LionFur4",
+                 countershaded(spottedFur(15, {0.86f, 0.66f, 0.32f, 1}, {0.18f, 0.11f, 0.05f, 1}, 8, 0.32f, true)));
+  t.emplace_back("LionFur5", countershaded(fur(16, {0.95f, 0.78f, 0.25f, 1})));
 
-  t.emplace_back("LionShirt0", fur(11, tawny));
+  // Shirt and pants 0 are bare fur, the same as skin 0.
+  t.emplace_back("LionShirt0", countershaded(fur(11, tawny)));
   t.emplace_back("LionShirt1", stripes({0.85f, 0.12f, 0.12f, 1}, {0.95f, 0.95f, 0.95f, 1}, 8, false));
   t.emplace_back("LionShirt2", checks({0.12f, 0.25f, 0.65f, 1}, {0.85f, 0.88f, 0.95f, 1}, 8));
   t.emplace_back("LionShirt3", dots({0.15f, 0.55f, 0.25f, 1}, {0.95f, 0.9f, 0.3f, 1}, 6));
   t.emplace_back("LionShirt4", stripes({0.95f, 0.78f, 0.1f, 1}, {0.1f, 0.1f, 0.1f, 1}, 6, true));
 
-  t.emplace_back("LionPants0", fur(11, tawny));
+  t.emplace_back("LionPants0", countershaded(fur(11, tawny)));
   t.emplace_back("LionPants1", denim(21, {0.18f, 0.3f, 0.55f, 1}));
   t.emplace_back("LionPants2", camo(22, {0.25f, 0.33f, 0.16f, 1}, {0.42f, 0.38f, 0.22f, 1}, {0.14f, 0.16f, 0.1f, 1}));
   t.emplace_back("LionPants3", checks({0.55f, 0.1f, 0.1f, 1}, {0.12f, 0.12f, 0.12f, 1}, 6));
   t.emplace_back("LionPants4", denim(24, {0.62f, 0.55f, 0.38f, 1}));
 
   t.emplace_back("FurGrain", fur(31, {1, 1, 1, 1}));
-  t.emplace_back("ZebraCoat", stripedFur(32, {0.95f, 0.95f, 0.93f, 1}, {0.06f, 0.06f, 0.06f, 1}, 7));
-  t.emplace_back("HyenaCoat", spottedFur(33, {0.72f, 0.6f, 0.42f, 1}, {0.28f, 0.2f, 0.13f, 1}, 8, 0.22f, false));
-  t.emplace_back("DeerCoat", spottedFur(34, {0.62f, 0.4f, 0.22f, 1}, {0.9f, 0.85f, 0.75f, 1}, 10, 0.12f, false));
+  // The animals' coats, laid round their bodies like the lion's skins.
+  t.emplace_back("CoatGrain", countershaded(fur(31, {0.92f, 0.92f, 0.92f, 1}), 0.75f, 1.25f));
+  t.emplace_back("ManeGrain", maneGrain(35));
+  t.emplace_back("ZebraCoat",
+                 countershaded(stripedFur(32, {0.95f, 0.95f, 0.93f, 1}, {0.06f, 0.06f, 0.06f, 1}, 7), 0.9f, 1.05f));
+  t.emplace_back("HyenaCoat",
+                 countershaded(spottedFur(33, {0.72f, 0.6f, 0.42f, 1}, {0.28f, 0.2f, 0.13f, 1}, 8, 0.22f, false)));
+  t.emplace_back(
+      "DeerCoat",
+      countershaded(spottedFur(34, {0.62f, 0.4f, 0.22f, 1}, {0.9f, 0.85f, 0.75f, 1}, 10, 0.12f, false), 0.8f, 1.35f));
 
   t.emplace_back("JungleGround",
                  ground(41, {0.36f, 0.55f, 0.2f, 1}, {0.2f, 0.36f, 0.12f, 1}, {0.45f, 0.35f, 0.22f, 1}));

@@ -84,7 +84,7 @@ bool buildDemo(World& world, std::string&) {
   lionAnim.model = "Lion";
   lionAnim.clip.name = "idle";
   auto hats = art::makeLionHats(world, lion);
-  hats[1]->setActive(true);
+  hats[2]->setActive(true);  // the top hat
   lion.add<RenderDemoDirector>();
 
   animal(world, terrain, "Deer", "Walk", {3.5f, 0, 6}, -30);

@@ -176,7 +176,7 @@ HuntBot::Controls HuntBot::decide() {
   c.turn = off > kFacing ? (angle > 0 ? 1.0f : -1.0f) : 0.0f;
   c.vertical = dist > reach_ + kStopShort && off < kWalkCone ? 1.0f : 0.0f;
   c.attack = dist <= reach_ + kStrikeSlack && off < kStrikeCone && elapsed_ >= nextAttack_;
-  c.howl = dist < kHowlRange && elapsed_ >= nextHowl_ && howlFree();
+  c.howl = howls_ && dist < kHowlRange && elapsed_ >= nextHowl_ && howlFree();
   c.boost = !lion_->isSpeedUp && elapsed_ >= nextBoost_;
 
   // Headway check: walking for a while without getting anywhere means something is in the way.
@@ -251,6 +251,7 @@ bool HuntBot::run(double seconds, std::string& error, int kills) {
   const int64_t frames = session_.framesFor(seconds);
   if (!findLevel(error)) return false;
   const int killsBefore = killsCounted();
+  howls_ = kills == 0;
   auto enough = [&] { return kills > 0 && killsCounted() - killsBefore >= kills; };
   for (int64_t i = int64_t(std::llround(elapsed_ / session_.dt())); i < frames && !levelOver() && !enough(); ++i) {
     apply(decide());

@@ -4,7 +4,8 @@
 // still asks for, turns towards it ("Mouse X", the swipe), runs up to it ("Vertical", with "Boost"
 // switched on, since fleeing animals outpace a walk), bites
 // ("Fire1") once it is within the lion's reach and in front of it, and howls ("Howl") whenever the
-// magic button is free. When the lion makes no headway (a tree in the way) it sidesteps
+// magic button is free (not when hunting for a number of kills). When the lion makes no headway (a tree in the way) it
+// sidesteps
 // ("Horizontal") for a moment, and when that does not help either (wedged between trunks) it backs
 // out ("Vertical" below zero) while turning away. It stops when the level ends, one way or the other, when its time
 // is up, or after a given number of kills (to leave a level half done), and lets go of everything
@@ -50,7 +51,9 @@ class HuntBot {
   // Hunts for up to `seconds` of frames. False, with `error`, when the scene has no level to play:
   // no level controller, no active level, or no lion (an object tagged "Player" with the lion's
   // controller).
-  // With `kills` > 0 it also stops once the level's kill counters have grown by that many.
+  // With `kills` > 0 it also stops once the level's kill counters have grown by that many, and it
+  // never howls: the wolves a howl calls hunt on their own and outlive the hunt, so the count would
+  // not stay where the bot stopped.
   bool run(double seconds, std::string& error, int kills = 0);
 
  private:
@@ -94,6 +97,7 @@ class HuntBot {
   float sidestepSide_ = 1;
   Controls held_;
   bool fedAnything_ = false;
+  bool howls_ = true;
 };
 
 }  // namespace mh::script

@@ -26,6 +26,15 @@ class Kind:
         return "templates/bodies/" + self.name.lower() + ".json"
 
 
+# Each kind's upright capsule (radius, height) round its body as modelled (game/art/creature_recipes.cpp):
+# about half its length across, so a lion and an animal stop touching rather than inside each other.
+BODIES = {
+    "Deer": (0.42, 1.5), "Zebra": (0.55, 1.6), "Boar": (0.42, 0.95), "Buffalo": (0.7, 1.6), "Hyena": (0.4, 1.25),
+    "Reindeer": (0.48, 1.5), "ArcticFox": (0.26, 0.65), "Yak": (0.66, 1.6), "PolarBear": (0.64, 1.5),
+    "SnowWolf": (0.42, 1.2), "ArcticHare": (0.22, 0.6),
+}
+
+
 def animal_template(kind):
     attack_voice, hurt_voice = kind.voices or (None, None)
     brain = (comp("AIsetC", mainModel="Model", movingAnimation="Run", idleAnimation="idle",
@@ -41,7 +50,8 @@ def animal_template(kind):
     return obj(kind.name,
                comp("StatusC", characterName=kind.name, maxHealth=kind.health, health=kind.health,
                     totalMaxHealth=kind.health, atk=kind.atk, deathBody=kind.body),
-               comp("CharacterMover", center=[0, 0.8, 0], radius=0.5, height=1.6),
+               comp("CharacterMover", center=[0, BODIES.get(kind.name, (0.5, 1.6))[1] / 2, 0],
+                    radius=BODIES.get(kind.name, (0.5, 1.6))[0], height=BODIES.get(kind.name, (0.5, 1.6))[1]),
                brain,
                *voice,
                comp("MinimapMarker", icon=kind.name + "Icon"),

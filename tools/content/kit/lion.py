@@ -66,9 +66,9 @@ def lion(hats, template=False):
                ])
 
 
-# The hats sit on top of the mane, which rises above the head's hat mount, and are made a size up
-# from their pieces so they read from the follow camera too.
-HAT_LIFT, HAT_SCALE = 0.15, 1.35
+# The hat mount sits on the mane's crest; the hats are made a size up from their pieces so they
+# read from the follow camera too (the render demo's hats, game/art/creature_models.cpp, match).
+HAT_LIFT, HAT_SCALE = 0.02, 1.2
 
 
 def hat_objects():
