@@ -55,8 +55,7 @@ class Vegetation : public Component {
 
   template <class D>
   static void describe(D& d) {
-    // Placement compares each new item with those already placed: a few thousand of a kind is
-    // well past a dense jungle and still placed in a blink.
+    // A few thousand of a kind is well past a dense jungle and still placed in a blink.
     d.field("seed", &Vegetation::seed)
         .field("area", &Vegetation::area)
         .range(0, 1e5)
