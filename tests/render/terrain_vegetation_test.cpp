@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/terrain_collider.h"
@@ -158,6 +160,54 @@ TEST(Vegetation, ACrowdedAreaPlacesFewerButNeverTooClose) {
   for (size_t i = 0; i < trees.size(); ++i)
     for (size_t j = i + 1; j < trees.size(); ++j)
       ASSERT_GE(glm::length(Vec2(trees[i].x - trees[j].x, trees[i].z - trees[j].z)), 6.0f);
+}
+
+// The placement looks only at the cells around a dart; comparing with every item placed must give
+// the same items, crowded or not.
+TEST(Vegetation, PlacesWhatComparingWithEveryItemWouldPlace) {
+  struct Case {
+    int seed, trees;
+    float spacing;
+  };
+  for (const Case& c : {Case{1, 30, 4}, Case{2, 1000, 6}, Case{3, 400, 0.7f}, Case{4, 200, 0}}) {
+    Scatter s(c.seed, c.trees, c.spacing);
+    const Vegetation& v = *s.plants;
+    const Terrain& land = *s.ground->get<Terrain>();
+    const Vec3 centre = s.plants->transform().position();
+    const Vec2 half = v.area * 0.5f;
+    Random random(uint64_t(uint32_t(v.seed)) + 1);
+    std::vector<VegetationInstance> expected;
+    using Kind = VegetationInstance::Kind;
+    const std::pair<Kind, std::pair<int, float>> wants[] = {{Kind::Tree, {v.trees, v.minSpacing}},
+                                                            {Kind::Rock, {v.rocks, v.minSpacing * 0.6f}},
+                                                            {Kind::Bush, {v.bushes, v.minSpacing * 0.5f}}};
+    for (const auto& [kind, want] : wants) {
+      int placed = 0;
+      for (int64_t attempt = 0; placed < want.first && attempt < int64_t(want.first) * 30; ++attempt) {
+        const Vec2 p{centre.x + random.range(-half.x, half.x), centre.z + random.range(-half.y, half.y)};
+        if (glm::length(p - Vec2(centre.x, centre.z)) < v.clearRadius) continue;
+        bool free = true;
+        for (const VegetationInstance& other : expected)
+          if (glm::length(Vec2(other.position.x, other.position.z) - p) <
+              std::max(want.second, other.kind == Kind::Tree ? v.minSpacing : 0.0f))
+            free = false;
+        if (!free) continue;
+        VegetationInstance item;
+        item.kind = kind;
+        item.position = {p.x, land.heightAt(p.x, p.y), p.y};
+        item.yaw = random.range(0.0f, 360.0f);
+        item.scale = random.range(0.75f, 1.3f);
+        expected.push_back(item);
+        ++placed;
+      }
+    }
+    const auto& placed = v.instances();
+    ASSERT_EQ(placed.size(), expected.size()) << "seed " << c.seed;
+    for (size_t i = 0; i < placed.size(); ++i) {
+      EXPECT_EQ(placed[i].position, expected[i].position) << "seed " << c.seed << ", item " << i;
+      EXPECT_EQ(placed[i].kind, expected[i].kind);
+    }
+  }
 }
 
 TEST(Vegetation, GivesEveryTrunkAWallCollider) {
