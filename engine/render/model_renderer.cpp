@@ -71,6 +71,7 @@ const std::vector<std::shared_ptr<MeshData>>& ModelRenderer::posedSkins(bool far
   }
   const std::vector<ModelSkin>& skins = l->skins->get();
   const std::vector<Mat4>& bones = boneMatrices();
+  ++posings_;
   posed_.resize(skins.size());
   for (size_t i = 0; i < skins.size(); ++i) {
     // A fresh buffer when the renderer may still hold last frame's.

@@ -30,6 +30,8 @@ class ModelRenderer : public Component {
   // The look's skins bent to the current pose, in the object's space, by skin index; `far`: their
   // coarse meshes where they have them.
   const std::vector<std::shared_ptr<MeshData>>& posedSkins(bool far = false);
+  // How many times the skins have been posed since the renderer was made.
+  size_t skinPosings() const { return posings_; }
 
   void onCreated() override;
 
@@ -47,6 +49,7 @@ class ModelRenderer : public Component {
   Pose rest_;
   std::vector<Mat4> bones_;
   std::vector<std::shared_ptr<MeshData>> posed_;
+  size_t posings_ = 0;
 };
 
 }  // namespace mh

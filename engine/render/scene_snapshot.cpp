@@ -151,12 +151,12 @@ SceneSnapshot snapshotScene(World& world, float aspect) {
         if (look->skins) {
           const std::vector<ModelSkin>& skins = look->skins->get();
           const bool far = s.hasCamera && glm::distance(s.view.position, Vec3(base[3])) > look->farDistance;
-          const auto& posed = model->posedSkins(far);
+          auto poses = std::make_shared<SkinPoses>(*model, far);
           for (size_t i = 0; i < skins.size(); ++i) {
             addItem(s.items, MeshShape::Box, base, lookOf(materials, skins[i].material, Color{}), model->castShadows,
                     &object);
             DrawItem& d = s.items.back();
-            d.mesh = posed[i];
+            d.mesh = SkinRef(poses, i);
             d.meshShape = far && skins[i].far ? skins[i].far.get() : skins[i].mesh.get();
             d.radius = look->boundingRadius * maxAxisScale(base);
           }
@@ -193,6 +193,15 @@ SceneSnapshot snapshotScene(World& world, float aspect) {
     }
   }
   return s;
+}
+
+const std::shared_ptr<const MeshData>& SkinPoses::get(size_t index) {
+  if (!posed_) {
+    posed_ = true;
+    const auto& posed = model_->posedSkins(far_);
+    meshes_.assign(posed.begin(), posed.end());
+  }
+  return meshes_[index];
 }
 
 std::vector<uint32_t> cullItems(const std::vector<DrawItem>& items, const Frustum& frustum) {

@@ -2,9 +2,11 @@
 // Everything the renderer needs of one frame, read out of the world without touching the GPU: the
 // main camera's view, the sun, the environment, and every visible thing as a primitive or terrain
 // mesh with a material and a world matrix. Tests read it to check what would be drawn.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -18,12 +20,43 @@ namespace mh {
 class World;
 class SceneObject;
 class Terrain;
+class ModelRenderer;
+
+// One model's skins bent to the pose it has now, made the first time any of them is asked for:
+// a body that neither the camera nor the sun's shadow pass draws is never posed. Ask before the
+// world moves on; the pose is read when it is made.
+class SkinPoses {
+ public:
+  SkinPoses(ModelRenderer& model, bool far) : model_(&model), far_(far) {}
+  const std::shared_ptr<const MeshData>& get(size_t index);
+
+ private:
+  ModelRenderer* model_;
+  bool far_;
+  bool posed_ = false;
+  std::vector<std::shared_ptr<const MeshData>> meshes_;
+};
+
+// A posed skin as a draw item holds it: set or not without posing anything, and posed when read.
+class SkinRef {
+ public:
+  SkinRef() = default;
+  SkinRef(std::shared_ptr<SkinPoses> poses, size_t index) : poses_(std::move(poses)), index_(index) {}
+  explicit operator bool() const { return poses_ != nullptr; }
+  const MeshData* get() const { return poses_ ? poses_->get(index_).get() : nullptr; }
+  const MeshData& operator*() const { return *get(); }
+  const MeshData* operator->() const { return get(); }
+
+ private:
+  std::shared_ptr<SkinPoses> poses_;
+  size_t index_ = 0;
+};
 
 struct DrawItem {
   MeshShape shape = MeshShape::Box;
-  const Terrain* terrain = nullptr;      // set: the terrain's height field instead of `shape`
-  std::shared_ptr<const MeshData> mesh;  // set: this mesh (a posed skin) instead of `shape`
-  const void* meshShape = nullptr;       // what `mesh` is a pose of: its triangles change with it
+  const Terrain* terrain = nullptr;  // set: the terrain's height field instead of `shape`
+  SkinRef mesh;                      // set: this mesh (a posed skin) instead of `shape`
+  const void* meshShape = nullptr;   // what `mesh` is a pose of: its triangles change with it
   Mat4 world{1};
   Color color;          // material colour times tint
   std::string texture;  // the material's main texture, or empty

@@ -253,6 +253,38 @@ TEST_F(Models, FarCreaturesDrawTheirCoarseSkins) {
   EXPECT_EQ(triangles(4), near);  // and back again
 }
 
+// A body is bent to its pose only when something draws it: the snapshot alone poses nothing, and
+// drawing what the camera keeps poses the deer in front of it once, never the one behind it.
+TEST_F(Models, OnlyDrawnBodiesArePosed) {
+  World world;
+  {
+    World::Build build(world);
+    world.create("Seen").add<ModelRenderer>().model = "Deer";
+    SceneObject& behind = world.create("Behind");
+    behind.add<ModelRenderer>().model = "Deer";
+    behind.transform().setPosition({0, 0, -30});
+    SceneObject& camera = world.create("Main Camera");
+    camera.tag = "MainCamera";
+    camera.add<Camera>();
+    camera.transform().setPosition({0, 1, -6});
+  }
+  const SceneObject* seen = world.find("Seen");
+  const ModelRenderer& front = *seen->get<ModelRenderer>();
+  const ModelRenderer& back = *world.find("Behind")->get<ModelRenderer>();
+  const SceneSnapshot s = snapshotScene(world, 16.0f / 9);
+  EXPECT_EQ(front.skinPosings() + back.skinPosings(), 0u);
+  size_t triangles = 0;
+  for (uint32_t i : cullItems(s.items, Frustum(s.view.viewProjection)))
+    if (s.items[i].mesh) {
+      EXPECT_EQ(s.items[i].source, seen);
+      triangles += s.items[i].mesh->indices.size() / 3;
+      triangles += (*s.items[i].mesh).indices.empty();  // read again, as the shadow pass does
+    }
+  EXPECT_GT(triangles, 300u);
+  EXPECT_EQ(front.skinPosings(), 1u);  // all its skins at once, however often they are read
+  EXPECT_EQ(back.skinPosings(), 0u);
+}
+
 // Each animal's collider is sized to its body, so it stops against the lion instead of inside it.
 TEST_F(Models, TheAnimalsCollidersMatchTheirBodies) {
   int checked = 0;
