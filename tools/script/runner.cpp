@@ -1,8 +1,10 @@
 #include "tools/script/runner.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 
 #include "engine/core/log.h"
@@ -76,7 +78,13 @@ int runScript(World& world, const ScriptRun& run, std::ostream& out, std::ostrea
   std::vector<ScriptLine> lines;
   if (!readScript(run.script, lines, err)) return 2;
 
-  LogCapture log;
+  // Only a script that looks at the log keeps it: the capture holds every line since the run began,
+  // which over a soak's thousands of levels is memory the game itself never uses.
+  const bool readsLog = std::any_of(lines.begin(), lines.end(), [](const ScriptLine& l) {
+    return l.words.size() >= 2 && l.words[0] == "expect" && (l.words[1] == "log" || l.words[1] == "nolog");
+  });
+  std::optional<LogCapture> log;
+  if (readsLog) log.emplace();
   // A scripted run's clock stands still unless the script sets or advances it, so a run does not
   // depend on when it happens.
   world.system<Platform>().manualClock();
@@ -91,7 +99,7 @@ int runScript(World& world, const ScriptRun& run, std::ostream& out, std::ostrea
     session.record(std::move(writer));
   }
 
-  ScriptContext context{session, &log, out};
+  ScriptContext context{session, log ? &*log : nullptr, out};
   int unmet = 0;
   bool failed = false;
   for (const ScriptLine& line : lines) {
