@@ -1,0 +1,59 @@
+#include "engine/sdl/sdl_library.h"
+
+#include <dlfcn.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/sdl/sdl_functions.h"
+
+namespace mh::sdl {
+namespace {
+
+constexpr const char* kSoname = "libSDL2-2.0.so.0";  // SDL 2's ABI
+
+std::atomic<bool> opened{false};
+
+struct Functions {
+#define MH_SDL_POINTER(ret, name, params, args) decltype(&::name) name = nullptr;
+  MH_SDL_FUNCTIONS(MH_SDL_POINTER)
+#undef MH_SDL_POINTER
+};
+
+[[noreturn]] void fail(const char* what, const char* detail) {
+  std::fprintf(stderr, "maneholt: %s %s%s%s\n", what, kSoname, detail ? ": " : "", detail ? detail : "");
+  std::_Exit(127);
+}
+
+Functions open() {
+  // Local: the library's names must not stand in for the forwards below, nor the other way round.
+  void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
+  if (!handle) fail("cannot open", dlerror());
+  Functions f;
+#define MH_SDL_BIND(ret, name, params, args)                         \
+  f.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
+  if (!f.name) fail("cannot use", "it has no " #name);
+  MH_SDL_FUNCTIONS(MH_SDL_BIND)
+#undef MH_SDL_BIND
+  opened = true;
+  return f;  // the handle stays open for the rest of the process, as a linked library would
+}
+
+const Functions& functions() {
+  static const Functions f = open();  // thread-safe once
+  return f;
+}
+
+}  // namespace
+
+bool loaded() { return opened; }
+
+}  // namespace mh::sdl
+
+extern "C" {
+#define MH_SDL_FORWARD(ret, name, params, args) \
+  ret SDLCALL name params { return mh::sdl::functions().name args; }
+MH_SDL_FUNCTIONS(MH_SDL_FORWARD)
+#undef MH_SDL_FORWARD
+}
