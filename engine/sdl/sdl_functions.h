@@ -1,7 +1,16 @@
 #pragma once
-// Every SDL function the game calls, with its declaration from SDL's headers:
+// SDL, opened on its first call rather than by the loader at process start. SDL brings the sound
+// servers', X11's and Wayland's client libraries along, which the loader would map, relocate and
+// initialise before main in every run; a headless run never calls SDL, so it never loads them.
+//
+// The game calls SDL as usual (`#include <SDL.h>`, `SDL_Init(...)`): sdl_library.cpp defines each
+// function listed here as a forward to the library's own, found once. Modules that call SDL depend
+// on mh_sdl instead of linking SDL itself. When the library cannot be opened, or lacks a function,
+// the first call says so on standard error and ends the process, as the loader would have at start.
+//
+// Every SDL function the game and its tests call, with its declaration from SDL's headers:
 // X(return type, name, (parameters), (arguments)). A call to one not listed here fails the link with
-// its name; add a line copied from the header (engine/sdl/sdl_library.h says why the list exists).
+// its name; add a line made from its declaration.
 #include <SDL.h>
 
 // clang-format off

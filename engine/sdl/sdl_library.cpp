@@ -1,8 +1,5 @@
-#include "engine/sdl/sdl_library.h"
-
 #include <dlfcn.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,9 +10,9 @@ namespace {
 
 constexpr const char* kSoname = "libSDL2-2.0.so.0";  // SDL 2's ABI
 
-std::atomic<bool> opened{false};
-
 struct Functions {
+// A member named after each function: a declared name cannot stand in parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define MH_SDL_POINTER(ret, name, params, args) decltype(&::name) name = nullptr;
   MH_SDL_FUNCTIONS(MH_SDL_POINTER)
 #undef MH_SDL_POINTER
@@ -27,16 +24,15 @@ struct Functions {
 }
 
 Functions open() {
-  // Local: the library's names must not stand in for the forwards below, nor the other way round.
+  // Local: SDL's names stay out of the global scope, and the game reaches them through the forwards.
   void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
   if (!handle) fail("cannot open", dlerror());
   Functions f;
-#define MH_SDL_BIND(ret, name, params, args)                         \
+#define MH_SDL_BIND(ret, name, params, args)                          \
   f.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
   if (!f.name) fail("cannot use", "it has no " #name);
   MH_SDL_FUNCTIONS(MH_SDL_BIND)
 #undef MH_SDL_BIND
-  opened = true;
   return f;  // the handle stays open for the rest of the process, as a linked library would
 }
 
@@ -46,8 +42,6 @@ const Functions& functions() {
 }
 
 }  // namespace
-
-bool loaded() { return opened; }
 
 }  // namespace mh::sdl
 
