@@ -36,13 +36,13 @@ void Textures::addStartingSet(SetMaker make) { startingSets().push_back(std::mov
 
 void Textures::makeStartingTextures() const {
   if (startingMade_) return;
-  startingMade_ = true;
   std::map<std::string, TextureImage, std::less<>> starting;
   for (auto& [name, image] : makeBaseTextures()) starting[name] = std::move(image);
   for (const SetMaker& make : startingSets())
     for (auto& [name, image] : make()) starting[name] = std::move(image);
+  for (const auto& [name, image] : starting) checkPixels(name, image);  // all or none
+  startingMade_ = true;
   for (auto& [name, image] : starting) {
-    checkPixels(name, image);
     // What was added in the meantime came later, so it stays.
     auto [it, fresh] = textures_.try_emplace(name);
     if (fresh) store(it->second, std::move(image));
