@@ -116,7 +116,7 @@ struct FaceRay : btCollisionWorld::ClosestRayResultCallback {
   const Move* move = nullptr;
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o == move->self.object.get()) return false;
+    if (isMover(o)) return false;  // tested from the movers' grid
     if (move->sampleGround && isSampledGround(o)) return false;
     return !(proxy->m_collisionFilterGroup & (group::Trigger | group::Inert));
   }
@@ -134,6 +134,7 @@ Vec3 faceAt(const Move& m, const SweepHit& hit) {
   FaceRay ray(toBt(from), toBt(to));
   ray.move = &m;
   m.impl.dynamics.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+  m.impl.rayTestMovers(ray.m_rayFromWorld, ray.m_rayToWorld, ray, &m.self);
   return ray.hasHit() ? glm::normalize(toVec(ray.m_hitNormalWorld)) : Vec3(0);
 }
 
@@ -153,13 +154,14 @@ bool walksUp(const Move& m, const SweepHit& hit) {
   return face.y >= m.cosLimit && glm::dot(face, hit.normal) > 0.99f;
 }
 
+// Solid things near the move but the movers, which the grid holds.
 struct Nearby : btBroadphaseAabbCallback {
   btVector3 min, max;
-  const btCollisionObject* self = nullptr;
   std::vector<const btCollisionObject*> found;
   bool process(const btBroadphaseProxy* proxy) override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o != self && !(proxy->m_collisionFilterGroup & (group::Trigger | group::Inert)) && boundsMeet(proxy, min, max))
+    if (!(proxy->m_collisionFilterGroup & (group::Trigger | group::Inert)) && !isMover(o) &&
+        TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax))
       found.push_back(o);
     return true;
   }
@@ -220,10 +222,19 @@ void survey(const Move& m, Vec3 start, Vec3 d) {
   const Vec3 reach(r + kSkin, hh + r + m.step + kSkin + across, r + kSkin);
   thread_local Nearby query;
   query.found.clear();
-  query.self = m.self.object.get();
   query.min = toBt(glm::min(start, target) - reach);
   query.max = toBt(glm::max(start, target) + reach);
   m.impl.broadphase.aabbTest(query.min, query.max, query);
+  // Other movers in creation order, so which of two equally near ones a sweep meets first does not
+  // depend on how the grid happens to hold them.
+  const size_t scenery = query.found.size();
+  m.impl.movers.forEachMeeting(gridBox(query.min, query.max), [&](ColliderState* other, const GridBox&) {
+    if (other != &m.self) query.found.push_back(other->object.get());
+  });
+  std::sort(query.found.begin() + ptrdiff_t(scenery), query.found.end(),
+            [](const btCollisionObject* a, const btCollisionObject* b) {
+              return PhysicsImpl::standaloneOf(a)->owner->order() < PhysicsImpl::standaloneOf(b)->owner->order();
+            });
 
   near.solid.clear();
   near.blockers.clear();
@@ -395,7 +406,7 @@ CollisionFlags CharacterMover::move(Vec3 displacement) {
   PhysicsImpl& impl = physics().impl();
   impl.flush();
   ColliderState* s = state();
-  if (!s || !s->object || !s->inWorld) return CollisionFlags::None;
+  if (!s || !s->object || !s->gridPlace.held) return CollisionFlags::None;
   impl.syncStandalonePose(*s, false);  // game code may have put the object somewhere new
 
   Move m{impl,

@@ -100,8 +100,8 @@ void PhysicsImpl::build(ColliderState& c) {
   const bool upright = col.upright();
   const bool trigger = col.isTrigger && !upright;
 
-  if (c.object && c.inWorld) dynamics.removeCollisionObject(c.object.get());
-  c.inWorld = false;
+  if (c.object && c.inWorld) takeOutOfWorld(c);
+  movers.remove(c.gridPlace);
   c.object.reset();
   if (c.body) {
     auto& m = c.body->members;
@@ -163,10 +163,49 @@ void PhysicsImpl::build(ColliderState& c) {
   // Asleep, so the world never recomputes its bounds; whoever moves it does.
   c.object->forceActivationState(ISLAND_SLEEPING);
   syncStandalonePose(c, true);
-  const int grp = trigger ? group::Trigger : upright ? group::Kinematic : group::Static;
-  const int mask = trigger ? 0 : group::Dynamic;
-  dynamics.addCollisionObject(c.object.get(), grp, mask);
+  if (upright) {
+    // Its first broadphase box is the capsule's own, as Bullet makes it when an object comes in.
+    c.shape->getAabb(c.object->getWorldTransform(), c.boxMin, c.boxMax);
+    movers.insert(&c, c.gridPlace, gridBox(c.boundsMin, c.boundsMax));
+    return;
+  }
+  const int grp = trigger ? group::Trigger : group::Static;
+  dynamics.addCollisionObject(c.object.get(), grp, trigger ? 0 : group::Dynamic);
   c.inWorld = true;
+}
+
+void PhysicsImpl::putInWorld(ColliderState& m) {
+  dynamics.addCollisionObject(m.object.get(), group::Kinematic, group::Dynamic);
+  broadphase.setAabb(m.object->getBroadphaseHandle(), m.boxMin, m.boxMax, &dispatcher);
+  m.inWorld = true;
+  lent.push_back(&m);
+}
+
+void PhysicsImpl::takeOutOfWorld(ColliderState& m) {
+  dynamics.removeCollisionObject(m.object.get());
+  m.inWorld = false;
+  if (m.upright) lent.erase(std::find(lent.begin(), lent.end(), &m));
+}
+
+void PhysicsImpl::lendMovers(float dt) {
+  if (movers.size() == 0) return;
+  ++lendRound;
+  const btVector3 keep(2 * kLendReach, 2 * kLendReach, 2 * kLendReach);
+  for (BodyState* b : bodies) {
+    if (!b || !b->inWorld || b->builtKinematic || b->members.empty()) continue;
+    const btRigidBody& body = *b->body;
+    btVector3 min, max;
+    body.getCollisionShape()->getAabb(body.getWorldTransform(), min, max);
+    // Room for what the body travels in the step about to run.
+    const btVector3 travel = 2 * body.getLinearVelocity().absolute() * dt;
+    const GridBox near = gridBox(min - travel - keep / 2, max + travel + keep / 2);
+    movers.forEachMeeting(gridBox(min - travel - keep, max + travel + keep), [&](ColliderState* m, const GridBox& box) {
+      m->nearBody = lendRound;
+      if (!m->inWorld && box.meets(near)) putInWorld(*m);
+    });
+  }
+  for (size_t i = lent.size(); i-- > 0;)
+    if (lent[i]->nearBody != lendRound) takeOutOfWorld(*lent[i]);
 }
 
 void PhysicsImpl::placeObject(ColliderState& c, Vec3 position, Quat rotation) {
@@ -182,7 +221,8 @@ void PhysicsImpl::placeObject(ColliderState& c, Vec3 position, Quat rotation) {
     placed = btTransform(btQuaternion::getIdentity(), toBt(p + mid));
   }
   // A mover that only turned keeps its pose in Bullet: its bounds need no update.
-  if (!(c.inWorld && placed == c.object->getWorldTransform())) {
+  const bool placedBefore = c.inWorld || c.gridPlace.held;
+  if (!(placedBefore && placed == c.object->getWorldTransform())) {
     c.object->setWorldTransform(placed);
     c.version = ++lastVersion;
     if (c.upright)
@@ -200,11 +240,12 @@ void PhysicsImpl::moverBounds(ColliderState& c) {
   c.shape->getAabb(c.object->getWorldTransform(), c.boundsMin, c.boundsMax);
   c.boundsMin -= threshold;
   c.boundsMax += threshold;
-  btBroadphaseProxy* proxy = c.object->getBroadphaseHandle();
-  if (!c.inWorld || !proxy) return;
-  if (contains(proxy->m_aabbMin, proxy->m_aabbMax, c.boundsMin, c.boundsMax)) return;
+  if (c.gridPlace.held) movers.update(c.gridPlace, gridBox(c.boundsMin, c.boundsMax));
+  if (contains(c.boxMin, c.boxMax, c.boundsMin, c.boundsMax)) return;
   const btVector3 margin(kMoverMargin, kMoverMargin, kMoverMargin);
-  broadphase.setAabb(proxy, c.boundsMin - margin, c.boundsMax + margin, &dispatcher);
+  c.boxMin = c.boundsMin - margin;
+  c.boxMax = c.boundsMax + margin;
+  if (c.inWorld) broadphase.setAabb(c.object->getBroadphaseHandle(), c.boxMin, c.boxMax, &dispatcher);
 }
 
 void PhysicsImpl::syncStandalonePose(ColliderState& c, bool force) {

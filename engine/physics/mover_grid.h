@@ -1,0 +1,127 @@
+#pragma once
+// The character movers' own broadphase: a uniform grid over the ground plane (x, z). A mover sits
+// in the one cell that holds the centre of its bounds and changes cells only when that centre
+// crosses a cell edge, so walking about inside a cell costs a comparison. A query widens its box by
+// the largest half extent of any mover the grid has held, which reaches the movers whose centres lie
+// in the neighbouring cells, and then tests every candidate's bounds exactly.
+//
+// An item keeps its own GridPlace; the grid rewrites it whenever the item changes cells or slots.
+// Queries call back in no particular order: callers that care sort what they found.
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace mh {
+
+struct GridBox {
+  Vec3 min{0}, max{0};
+  // Inclusive, as the broadphase counts touching boxes.
+  bool meets(const GridBox& o) const {
+    return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
+           o.min.z <= max.z;
+  }
+};
+
+// Where an item is held: its cell and its slot in that cell.
+struct GridPlace {
+  uint64_t cell = 0;
+  uint32_t slot = 0;
+  bool held = false;
+};
+
+template <class T>
+class MoverGrid {
+ public:
+  explicit MoverGrid(float cellSize = 4.0f) : cell_(cellSize) {}
+
+  void insert(T* item, GridPlace& place, const GridBox& bounds) {
+    reach_.x = std::max(reach_.x, (bounds.max.x - bounds.min.x) / 2);
+    reach_.y = std::max(reach_.y, (bounds.max.z - bounds.min.z) / 2);
+    put(item, place, bounds, keyOf(bounds));
+    ++count_;
+  }
+
+  void remove(GridPlace& place) {
+    if (!place.held) return;
+    take(place);
+    --count_;
+  }
+
+  // The item's new bounds; it moves to another cell only when its centre left the old one.
+  void update(GridPlace& place, const GridBox& bounds) {
+    const uint64_t key = keyOf(bounds);
+    if (key == place.cell) {
+      cells_[key][place.slot].bounds = bounds;
+      return;
+    }
+    T* item = cells_[place.cell][place.slot].item;
+    take(place);
+    put(item, place, bounds, key);
+  }
+
+  // Calls f(item, bounds) for every item whose bounds meet the box.
+  template <class F>
+  void forEachMeeting(const GridBox& box, F&& f) const {
+    if (count_ == 0) return;
+    const int x0 = cellOf(box.min.x - reach_.x), x1 = cellOf(box.max.x + reach_.x);
+    const int z0 = cellOf(box.min.z - reach_.y), z1 = cellOf(box.max.z + reach_.y);
+    // A box wider than the crowd is cheaper to answer by looking at every occupied cell.
+    if ((int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1) > int64_t(cells_.size())) {
+      for (const auto& [key, entries] : cells_) visit(entries, box, f);
+      return;
+    }
+    for (int z = z0; z <= z1; ++z)
+      for (int x = x0; x <= x1; ++x)
+        if (auto it = cells_.find(key(x, z)); it != cells_.end()) visit(it->second, box, f);
+  }
+
+  size_t size() const { return count_; }
+  float cellSize() const { return cell_; }
+
+ private:
+  struct Entry {
+    GridBox bounds;
+    T* item;
+    GridPlace* place;
+  };
+
+  int cellOf(float v) const { return int(std::floor(v / cell_)); }
+  static uint64_t key(int x, int z) { return uint64_t(uint32_t(x)) << 32 | uint32_t(z); }
+  uint64_t keyOf(const GridBox& b) const {
+    return key(cellOf((b.min.x + b.max.x) / 2), cellOf((b.min.z + b.max.z) / 2));
+  }
+
+  void put(T* item, GridPlace& place, const GridBox& bounds, uint64_t key) {
+    auto& entries = cells_[key];
+    place = {key, uint32_t(entries.size()), true};
+    entries.push_back({bounds, item, &place});
+  }
+
+  void take(GridPlace& place) {
+    auto it = cells_.find(place.cell);
+    auto& entries = it->second;
+    if (place.slot + 1 != entries.size()) {
+      entries[place.slot] = entries.back();
+      entries[place.slot].place->slot = place.slot;
+    }
+    entries.pop_back();
+    if (entries.empty()) cells_.erase(it);
+    place.held = false;
+  }
+
+  template <class F>
+  static void visit(const std::vector<Entry>& entries, const GridBox& box, F& f) {
+    for (const Entry& e : entries)
+      if (e.bounds.meets(box)) f(e.item, e.bounds);
+  }
+
+  float cell_;
+  glm::vec2 reach_{0};  // the largest half extents along x and z
+  size_t count_ = 0;
+  std::unordered_map<uint64_t, std::vector<Entry>> cells_;
+};
+
+}  // namespace mh
