@@ -86,8 +86,8 @@ struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
 bool sweep(const Move& m, Vec3 from, Vec3 motion, SweepHit& hit) {
   const float len = glm::length(motion);
   if (len < 1e-6f) return false;
-  const btTransform a(btQuaternion::getIdentity(), toBt(from));
-  const btTransform b(btQuaternion::getIdentity(), toBt(from + motion));
+  const btTransform a(btMatrix3x3::getIdentity(), toBt(from));
+  const btTransform b(btMatrix3x3::getIdentity(), toBt(from + motion));
   MoverSweep cb(a.getOrigin(), b.getOrigin());
   cb.direction = toBt(motion / len);
   const auto* capsule = static_cast<const btConvexShape*>(m.self.shape.get());
@@ -224,7 +224,7 @@ void survey(const Move& m, Vec3 start, Vec3 d) {
   query.found.clear();
   query.min = toBt(glm::min(start, target) - reach);
   query.max = toBt(glm::max(start, target) + reach);
-  m.impl.broadphase.aabbTest(query.min, query.max, query);
+  m.impl.broadphaseTest(query.min, query.max, query);
   // Other movers in creation order, so which of two equally near ones a sweep meets first does not
   // depend on how the grid happens to hold them.
   const size_t scenery = query.found.size();
@@ -406,7 +406,7 @@ CollisionFlags CharacterMover::move(Vec3 displacement) {
   PhysicsImpl& impl = physics().impl();
   impl.flush();
   ColliderState* s = state();
-  if (!s || !s->object || !s->gridPlace.held) return CollisionFlags::None;
+  if (!s || !s->object || !s->gridPlace.held()) return CollisionFlags::None;
   impl.syncStandalonePose(*s, false);  // game code may have put the object somewhere new
 
   Move m{impl,
@@ -414,7 +414,7 @@ CollisionFlags CharacterMover::move(Vec3 displacement) {
          s->world.half.x,
          s->world.half.y,
          std::max(stepOffset, 0.0f),
-         std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f))) - 1e-4f,
+         slopeCosine(),
          isGrounded()};
   const Vec3 start = s->world.center;
   Vec3 end;
@@ -438,6 +438,14 @@ CollisionFlags CharacterMover::move(Vec3 displacement) {
   const float dt = world().time().deltaTime;
   velocity_ = dt > 0 ? moved / dt : Vec3(0);
   return flags;
+}
+
+float CharacterMover::slopeCosine() {
+  if (slopeLimit != cosineOf_) {
+    cosineOf_ = slopeLimit;
+    cosine_ = std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f))) - 1e-4f;
+  }
+  return cosine_;
 }
 
 bool CharacterMover::simpleMove(Vec3 speed) {

@@ -78,8 +78,10 @@ struct ColliderState {
   BodyState* body = nullptr;                  // the body holding the shape as a child
   int child = -1;
   bool inWorld = false;  // in Bullet's collision world (a mover only while lent to it, see lendMovers)
-  GridPlace gridPlace;   // a mover's place in the movers' grid
-  uint64_t nearBody = 0;  // the last lending round that found a dynamic body near this mover
+  MoverGrid<ColliderState>::Place gridPlace;  // a mover's place in the movers' grid
+  uint64_t nearBody = 0;                      // the last lending round that found a dynamic body near this mover
+  // Placed where queries find it: in Bullet's world, or in the movers' grid.
+  bool placed() const { return inWorld || gridPlace.held(); }
 
   // Terrain data kept alive for Bullet and for sampling.
   std::unique_ptr<HeightGrid> grid;
@@ -109,6 +111,7 @@ struct ColliderState {
   // it while lent (kept up to date even when it is not, so lending changes nothing; see moverBounds).
   btVector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
   btVector3 boxMin{0, 0, 0}, boxMax{0, 0, 0};
+  btVector3 capsuleExtent{0, 0, 0};  // a mover's half extents, as its shape reports its bounds
 
   // Scaled center offset in the object's axes.
   Vec3 offset{0};
@@ -239,6 +242,10 @@ struct PhysicsImpl {
   // Bullet's ray test against the movers on the segment, less `skip`.
   void rayTestMovers(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb,
                      const ColliderState* skip = nullptr);
+
+  // What Bullet's broadphase aabbTest finds, in the same order, without allocating a stack per call.
+  void broadphaseTest(const btVector3& min, const btVector3& max, btBroadphaseAabbCallback& cb);
+  btNodeStack treeStack;
 
   // ---- contacts (physics_contacts.cpp) ----
   void gatherTriggers(std::vector<ContactPair>& out);

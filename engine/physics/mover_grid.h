@@ -5,7 +5,7 @@
 // the largest half extent of any mover the grid has held, which reaches the movers whose centres lie
 // in the neighbouring cells, and then tests every candidate's bounds exactly.
 //
-// An item keeps its own GridPlace; the grid rewrites it whenever the item changes cells or slots.
+// An item keeps its own Place; the grid rewrites it whenever the item changes cells or slots.
 // Queries call back in no particular order: callers that care sort what they found.
 #include <cmath>
 #include <cstdint>
@@ -25,39 +25,47 @@ struct GridBox {
   }
 };
 
-// Where an item is held: its cell and its slot in that cell.
-struct GridPlace {
-  uint64_t cell = 0;
-  uint32_t slot = 0;
-  bool held = false;
-};
-
 template <class T>
 class MoverGrid {
+  struct Entry;
+
  public:
+  // Where an item is held: its cell and its slot in that cell.
+  class Place {
+   public:
+    bool held() const { return entries_ != nullptr; }
+
+   private:
+    friend class MoverGrid;
+    std::vector<Entry>* entries_ = nullptr;  // the cell's, which stays put while the cell is in use
+    uint64_t cell_ = 0;
+    uint32_t slot_ = 0;
+  };
+
   explicit MoverGrid(float cellSize = 4.0f) : cell_(cellSize) {}
 
-  void insert(T* item, GridPlace& place, const GridBox& bounds) {
+  void insert(T* item, Place& place, const GridBox& bounds) {
     reach_.x = std::max(reach_.x, (bounds.max.x - bounds.min.x) / 2);
     reach_.y = std::max(reach_.y, (bounds.max.z - bounds.min.z) / 2);
     put(item, place, bounds, keyOf(bounds));
     ++count_;
   }
 
-  void remove(GridPlace& place) {
-    if (!place.held) return;
+  void remove(Place& place) {
+    if (!place.held()) return;
     take(place);
     --count_;
   }
 
   // The item's new bounds; it moves to another cell only when its centre left the old one.
-  void update(GridPlace& place, const GridBox& bounds) {
+  void update(Place& place, const GridBox& bounds) {
+    Entry& e = (*place.entries_)[place.slot_];
     const uint64_t key = keyOf(bounds);
-    if (key == place.cell) {
-      cells_[key][place.slot].bounds = bounds;
+    if (key == place.cell_) {
+      e.bounds = bounds;
       return;
     }
-    T* item = cells_[place.cell][place.slot].item;
+    T* item = e.item;
     take(place);
     put(item, place, bounds, key);
   }
@@ -85,7 +93,7 @@ class MoverGrid {
   struct Entry {
     GridBox bounds;
     T* item;
-    GridPlace* place;
+    Place* place;
   };
 
   int cellOf(float v) const { return int(std::floor(v / cell_)); }
@@ -94,22 +102,23 @@ class MoverGrid {
     return key(cellOf((b.min.x + b.max.x) / 2), cellOf((b.min.z + b.max.z) / 2));
   }
 
-  void put(T* item, GridPlace& place, const GridBox& bounds, uint64_t key) {
+  void put(T* item, Place& place, const GridBox& bounds, uint64_t key) {
     auto& entries = cells_[key];
-    place = {key, uint32_t(entries.size()), true};
+    place.entries_ = &entries;
+    place.cell_ = key;
+    place.slot_ = uint32_t(entries.size());
     entries.push_back({bounds, item, &place});
   }
 
-  void take(GridPlace& place) {
-    auto it = cells_.find(place.cell);
-    auto& entries = it->second;
-    if (place.slot + 1 != entries.size()) {
-      entries[place.slot] = entries.back();
-      entries[place.slot].place->slot = place.slot;
+  void take(Place& place) {
+    auto& entries = *place.entries_;
+    if (place.slot_ + 1 != entries.size()) {
+      entries[place.slot_] = entries.back();
+      entries[place.slot_].place->slot_ = place.slot_;
     }
     entries.pop_back();
-    if (entries.empty()) cells_.erase(it);
-    place.held = false;
+    if (entries.empty()) cells_.erase(place.cell_);
+    place.entries_ = nullptr;
   }
 
   template <class F>

@@ -56,7 +56,7 @@ void Physics::physicsStep(World&, float dt) {
     if (b && b->inWorld && !b->builtKinematic && b->body->isActive()) p.writeBack(*b);
   // Triggers riding on bodies follow them before contacts are gathered.
   for (ColliderState* c : p.colliders)
-    if (c && c->object && c->inWorld) p.syncStandalonePose(*c, false);
+    if (c && c->object && c->placed()) p.syncStandalonePose(*c, false);
   p.report();
 }
 

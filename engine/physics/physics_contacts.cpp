@@ -76,7 +76,7 @@ void PhysicsImpl::gatherTriggers(std::vector<ContactPair>& out) {
     btCollisionObject* to = t->object.get();
     near.found.clear();
     to->getCollisionShape()->getAabb(to->getWorldTransform(), near.min, near.max);
-    broadphase.aabbTest(near.min, near.max, near);
+    broadphaseTest(near.min, near.max, near);
     std::erase_if(near.found, [&](btCollisionObject* o) {
       return o == to || (o->getBroadphaseHandle()->m_collisionFilterGroup & group::Inert);
     });

@@ -110,7 +110,7 @@ void overlapSphereWhere(PhysicsImpl& p, Vec3 center, float radius, std::vector<C
   AabbOverlaps near;
   near.min = toBt(center - Vec3(radius));
   near.max = toBt(center + Vec3(radius));
-  p.broadphase.aabbTest(near.min, near.max, near);
+  p.broadphaseTest(near.min, near.max, near);
   p.movers.forEachMeeting(gridBox(near.min, near.max), [&](ColliderState* m, const GridBox&) {
     near.found.push_back(m->object.get());
   });
@@ -137,6 +137,16 @@ void Physics::overlapSphereTagged(Vec3 center, float radius, std::string_view ta
                                   std::vector<Collider*>& out, Triggers triggers) {
   overlapSphereWhere(*impl_, center, radius, out, triggers,
                      [&](const SceneObject& o) { return o.tag == tag || (!orTag.empty() && o.tag == orTag); });
+}
+
+void PhysicsImpl::broadphaseTest(const btVector3& min, const btVector3& max, btBroadphaseAabbCallback& cb) {
+  struct Leaves : btDbvt::ICollide {
+    btBroadphaseAabbCallback* cb = nullptr;
+    void Process(const btDbvtNode* leaf) override { cb->process(static_cast<const btBroadphaseProxy*>(leaf->data)); }
+  } leaves;
+  leaves.cb = &cb;
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+  for (const btDbvt& set : broadphase.m_sets) set.collideTVNoStackAlloc(set.m_root, bounds, treeStack, leaves);
 }
 
 void PhysicsImpl::rayTestMovers(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb,

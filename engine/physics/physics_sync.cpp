@@ -65,7 +65,7 @@ void PhysicsImpl::syncAll() {
     }
     if (rebuild)
       build(*c);
-    else if (c->object && c->inWorld)
+    else if (c->object && c->placed())
       syncStandalonePose(*c, false);
   }
   for (BodyState* b : bodies) {
@@ -162,6 +162,10 @@ void PhysicsImpl::build(ColliderState& c) {
   c.object->setCollisionFlags(flags);
   // Asleep, so the world never recomputes its bounds; whoever moves it does.
   c.object->forceActivationState(ISLAND_SLEEPING);
+  if (upright) {
+    const auto& capsule = static_cast<const btCapsuleShape&>(*c.shape);
+    c.capsuleExtent = btVector3(capsule.getRadius(), capsule.getRadius() + capsule.getHalfHeight(), capsule.getRadius());
+  }
   syncStandalonePose(c, true);
   if (upright) {
     // Its first broadphase box is the capsule's own, as Bullet makes it when an object comes in.
@@ -213,7 +217,7 @@ void PhysicsImpl::placeObject(ColliderState& c, Vec3 position, Quat rotation) {
   const bool level = c.upright || c.grid;
   const Quat r = level ? Quat(1, 0, 0, 0) : rotation;
   const Vec3 p = position + (level ? c.offset : rotation * c.offset);
-  btTransform placed(toBt(r), toBt(p));
+  btTransform placed = level ? btTransform(btMatrix3x3::getIdentity(), toBt(p)) : btTransform(toBt(r), toBt(p));
   if (c.grid) {
     c.grid->origin = p;
     const HeightGrid& g = *c.grid;
@@ -221,8 +225,7 @@ void PhysicsImpl::placeObject(ColliderState& c, Vec3 position, Quat rotation) {
     placed = btTransform(btQuaternion::getIdentity(), toBt(p + mid));
   }
   // A mover that only turned keeps its pose in Bullet: its bounds need no update.
-  const bool placedBefore = c.inWorld || c.gridPlace.held;
-  if (!(placedBefore && placed == c.object->getWorldTransform())) {
+  if (!(c.placed() && placed == c.object->getWorldTransform())) {
     c.object->setWorldTransform(placed);
     c.version = ++lastVersion;
     if (c.upright)
@@ -236,11 +239,12 @@ void PhysicsImpl::placeObject(ColliderState& c, Vec3 position, Quat rotation) {
 
 void PhysicsImpl::moverBounds(ColliderState& c) {
   // The same bounds as Bullet's own update would give: the shape's, grown by the contact threshold.
+  // An upright capsule's are its centre less and plus its half extents.
   const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-  c.shape->getAabb(c.object->getWorldTransform(), c.boundsMin, c.boundsMax);
-  c.boundsMin -= threshold;
-  c.boundsMax += threshold;
-  if (c.gridPlace.held) movers.update(c.gridPlace, gridBox(c.boundsMin, c.boundsMax));
+  const btVector3& center = c.object->getWorldTransform().getOrigin();
+  c.boundsMin = center - c.capsuleExtent - threshold;
+  c.boundsMax = center + c.capsuleExtent + threshold;
+  if (c.gridPlace.held()) movers.update(c.gridPlace, gridBox(c.boundsMin, c.boundsMax));
   if (contains(c.boxMin, c.boxMax, c.boundsMin, c.boundsMax)) return;
   const btVector3 margin(kMoverMargin, kMoverMargin, kMoverMargin);
   c.boxMin = c.boundsMin - margin;
