@@ -409,13 +409,7 @@ CollisionFlags CharacterMover::move(Vec3 displacement) {
   if (!s || !s->object || !s->gridPlace.held()) return CollisionFlags::None;
   impl.syncStandalonePose(*s, false);  // game code may have put the object somewhere new
 
-  Move m{impl,
-         *s,
-         s->world.half.x,
-         s->world.half.y,
-         std::max(stepOffset, 0.0f),
-         slopeCosine(),
-         isGrounded()};
+  Move m{impl, *s, s->world.half.x, s->world.half.y, std::max(stepOffset, 0.0f), slopeCosine(), isGrounded()};
   const Vec3 start = s->world.center;
   Vec3 end;
   CollisionFlags flags;

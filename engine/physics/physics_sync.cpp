@@ -164,7 +164,8 @@ void PhysicsImpl::build(ColliderState& c) {
   c.object->forceActivationState(ISLAND_SLEEPING);
   if (upright) {
     const auto& capsule = static_cast<const btCapsuleShape&>(*c.shape);
-    c.capsuleExtent = btVector3(capsule.getRadius(), capsule.getRadius() + capsule.getHalfHeight(), capsule.getRadius());
+    c.capsuleExtent =
+        btVector3(capsule.getRadius(), capsule.getRadius() + capsule.getHalfHeight(), capsule.getRadius());
   }
   syncStandalonePose(c, true);
   if (upright) {
