@@ -96,7 +96,11 @@ class MoverGrid {
     Place* place;
   };
 
-  int cellOf(float v) const { return int(std::floor(v / cell_)); }
+  int cellOf(float v) const {
+    const float q = v / cell_;
+    const int i = int(q);
+    return i - (q < float(i));  // rounded down, as floor would, without the call
+  }
   static uint64_t key(int x, int z) { return uint64_t(uint32_t(x)) << 32 | uint32_t(z); }
   uint64_t keyOf(const GridBox& b) const {
     return key(cellOf((b.min.x + b.max.x) / 2), cellOf((b.min.z + b.max.z) / 2));
