@@ -56,8 +56,9 @@ bool isSampledGround(const btCollisionObject* o) {
 // A standalone capsule standing upright, which sweeps meet exactly.
 const ColliderState* uprightCapsule(const btCollisionObject* o) {
   const ColliderState* s = PhysicsImpl::standaloneOf(o);
-  if (!s || s->owner->kind() != ShapeKind::Capsule) return nullptr;
-  if (s->upright) return s;
+  if (!s) return nullptr;
+  if (s->upright) return s;  // a mover
+  if (s->owner->kind() != ShapeKind::Capsule) return nullptr;
   return std::abs((s->world.rotation * Vec3(0, 1, 0)).y) > 0.99999f ? s : nullptr;
 }
 

@@ -154,6 +154,8 @@ inline constexpr float kMoverMargin = 0.5f;
 // a mover is lent when its bounds come within kLendReach of a dynamic body's box and handed back
 // once they are twice that far.
 inline constexpr float kLendReach = 2.0f;
+// Cells a few movers wide: what a mover looks at around itself spans one to four of them.
+inline constexpr float kMoverCell = 4.0f;
 
 inline bool isMover(const btCollisionObject* o) {
   return o->getUserIndex() == kColliderEntry && static_cast<const ColliderState*>(o->getUserPointer())->upright;
@@ -209,7 +211,7 @@ struct PhysicsImpl {
   std::vector<std::unique_ptr<btCollisionShape>> retired;
   std::unordered_set<std::pair<uint64_t, uint64_t>, PairHash> ignored;
   std::vector<ContactPair> triggerPairs, collisionPairs;
-  MoverGrid<ColliderState> movers;
+  MoverGrid<ColliderState> movers{kMoverCell};
   std::vector<ColliderState*> lent;  // movers in Bullet's world, for the dynamic bodies near them
   uint64_t lendRound = 0;
 

@@ -104,8 +104,8 @@ TEST(MoverGrid, FindsWhatABruteForceSearchFinds) {
           crowd.move(item, {crowd.random.range(-0.4f, 0.4f), 0, crowd.random.range(-0.4f, 0.4f)});
       }
     }
-    const auto held = size_t(std::count_if(crowd.items.begin(), crowd.items.end(),
-                                           [](const Item& i) { return i.place.held(); }));
+    const auto held =
+        size_t(std::count_if(crowd.items.begin(), crowd.items.end(), [](const Item& i) { return i.place.held(); }));
     EXPECT_EQ(crowd.grid.size(), held);
     for (int q = 0; q < 20; ++q) {
       const GridBox box = crowd.query();
