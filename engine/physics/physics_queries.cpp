@@ -111,8 +111,9 @@ void overlapSphereWhere(PhysicsImpl& p, Vec3 center, float radius, std::vector<C
   near.min = toBt(center - Vec3(radius));
   near.max = toBt(center + Vec3(radius));
   p.broadphaseTest(near.min, near.max, near);
-  p.movers.forEachMeeting(gridBox(near.min, near.max),
-                          [&](ColliderState* m, const GridBox&) { near.found.push_back(m->object.get()); });
+  p.movers.forEachMeeting(gridBox(near.min, near.max), [&](ColliderState* m, const GridBox&) {
+    if (keep(m->owner->object()) && p.sphereTouches(*m, center, radius)) out.push_back(m->owner);
+  });
   for (btCollisionObject* o : near.found) {
     if (ColliderState* s = PhysicsImpl::standaloneOf(o)) {
       if (triggers == Triggers::Ignore && s->trigger) continue;
