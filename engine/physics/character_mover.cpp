@@ -93,8 +93,14 @@ bool sweep(const Move& m, Vec3 from, Vec3 motion, SweepHit& hit) {
   cb.direction = toBt(motion / len);
   const auto* capsule = static_cast<const btConvexShape*>(m.self.shape.get());
   const UprightCapsule self{from, m.radius, m.halfSegment};
+  const float across = std::sqrt(motion.x * motion.x + motion.z * motion.z);
   for (const btCollisionObject* o : m.sampleGround ? near.blockers : near.solid) {
     if (const ColliderState* s = uprightCapsule(o)) {
+      // A capsule farther across the ground than the two radii and the whole move is never met
+      // (with room to spare for rounding).
+      const float dx = s->world.center.x - from.x, dz = s->world.center.z - from.z;
+      const float clear = m.radius + s->world.half.x + across + 1e-2f;
+      if (dx * dx + dz * dz > clear * clear) continue;
       const auto c = sweepUprightCapsules(self, motion, {s->world.center, s->world.half.x, s->world.half.y});
       if (c && c->fraction < cb.m_closestHitFraction) {
         btCollisionWorld::LocalConvexResult r(o, nullptr, toBt(c->normal), toBt(c->point), c->fraction);
