@@ -97,9 +97,9 @@ bool sweep(const Move& m, Vec3 from, Vec3 motion, SweepHit& hit) {
   for (const btCollisionObject* o : m.sampleGround ? near.blockers : near.solid) {
     if (const ColliderState* s = uprightCapsule(o)) {
       // A capsule farther across the ground than the two radii and the whole move is never met
-      // (with room to spare for rounding).
+      // (with room to spare for rounding, which is relative to the small differences here).
       const float dx = s->world.center.x - from.x, dz = s->world.center.z - from.z;
-      const float clear = m.radius + s->world.half.x + across + 1e-2f;
+      const float clear = m.radius + s->world.half.x + across + 1e-3f;
       if (dx * dx + dz * dz > clear * clear) continue;
       const auto c = sweepUprightCapsules(self, motion, {s->world.center, s->world.half.x, s->world.half.y});
       if (c && c->fraction < cb.m_closestHitFraction) {
