@@ -240,7 +240,7 @@ struct PhysicsImpl {
   // Puts the movers near a dynamic body into Bullet's world and takes out those far from every one.
   void lendMovers(float dt);
   void putInWorld(ColliderState& mover);
-  void takeOutOfWorld(ColliderState& mover);
+  void takeOutOfWorld(ColliderState& c);  // a mover leaves the lent ones too
   // Bullet's ray test against the movers on the segment, less `skip`.
   void rayTestMovers(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb,
                      const ColliderState* skip = nullptr);

@@ -186,10 +186,10 @@ void PhysicsImpl::putInWorld(ColliderState& m) {
   lent.push_back(&m);
 }
 
-void PhysicsImpl::takeOutOfWorld(ColliderState& m) {
-  dynamics.removeCollisionObject(m.object.get());
-  m.inWorld = false;
-  if (m.upright) lent.erase(std::find(lent.begin(), lent.end(), &m));
+void PhysicsImpl::takeOutOfWorld(ColliderState& c) {
+  dynamics.removeCollisionObject(c.object.get());
+  c.inWorld = false;
+  if (c.upright) lent.erase(std::find(lent.begin(), lent.end(), &c));
 }
 
 void PhysicsImpl::lendMovers(float dt) {
