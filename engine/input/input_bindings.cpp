@@ -103,7 +103,10 @@ std::string InputBindings::textAgainst(const InputBindings& base) const {
     if (list == base.controls(action)) continue;
     if (!text.empty()) text += ';';
     text += escaped(action) + '=';
-    for (size_t i = 0; i < list.size(); ++i) text += (i ? "," : "") + escaped(list[i]);
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (i) text += ',';
+      text += escaped(list[i]);
+    }
   }
   return text;
 }
