@@ -19,6 +19,6 @@ float Canvas::scaleFor(Vec2 screen) const {
 
 // A world that shows UI takes touches and keys for it from its next frame on, whoever else asked
 // for the Ui system or not (a scripted run that only uses keys).
-void Canvas::onCreated() { world().system<Ui>(); }
+void Canvas::onCreated() { world().system<Ui>().addCanvas(*this); }
 
 }  // namespace mh

@@ -10,6 +10,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui.h"
 
 namespace mh {
 namespace {
@@ -84,7 +85,21 @@ ScreenRect fitAreaAmong(const std::vector<TopCanvas>& canvases, Vec2 screen) {
   return {{0, top}, {screen.x, screen.y - bottom}};
 }
 
-ScreenRect fitArea(const World& world, Vec2 screen) { return fitAreaAmong(topCanvases(world), screen); }
+// The same canvases as topCanvases(), found through the Ui's list rather than a walk of every
+// object: the minimap asks each frame.
+ScreenRect fitArea(const World& world, Vec2 screen) {
+  std::vector<TopCanvas> canvases;
+  if (const Ui* ui = world.findSystem<Ui>())
+    for (const Handle<Canvas>& handle : ui->canvases()) {
+      const Canvas* c = handle.get();
+      if (!c || !c->isEnabled() || !c->object().activeInHierarchy()) continue;
+      bool nested = false;
+      for (const SceneObject* up = c->object().parent(); up && !nested; up = up->parent())
+        nested = up->get<Canvas>() != nullptr;
+      if (!nested) canvases.push_back({c, canvases.size()});
+    }
+  return fitAreaAmong(canvases, screen);
+}
 
 UiLayout UiLayout::build(const World& world, Vec2 screen) {
   std::vector<TopCanvas> canvases = topCanvases(world);

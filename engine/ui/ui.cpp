@@ -146,6 +146,11 @@ void Ui::pointerUp(int64_t pointer, Vec2 position) {
   control->pointerReleased(e);
 }
 
+void Ui::addCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; });
+  canvases_.emplace_back(&canvas);
+}
+
 void Ui::dropHidden() {
   if (presses_.empty() && !focus_) return;
   const UiLayout l = layout();

@@ -34,6 +34,7 @@ namespace mh {
 
 class World;
 class SceneObject;
+class Canvas;
 class InputField;
 class Input;
 
@@ -48,6 +49,10 @@ class Ui : public WorldSystem {
 
   // ---- Layout and drawing ----
   UiLayout layout() const { return UiLayout::build(world_, screen_); }
+  // Every canvas made in this world joins here, so what asks after all of them each frame (the
+  // strips they keep at the screen's edges) need not search every object for them.
+  void addCanvas(Canvas& canvas);
+  const std::vector<Handle<Canvas>>& canvases() const { return canvases_; }
   // The element's rectangle in screen pixels, or nothing when it is not shown.
   std::optional<ScreenRect> rectOf(const SceneObject& element) const;
   // The topmost element at `point` that catches touches.
@@ -111,6 +116,7 @@ class Ui : public WorldSystem {
 
   World& world_;
   Vec2 screen_{1280, 720};
+  std::vector<Handle<Canvas>> canvases_;
   std::map<int64_t, Press> presses_;
   Handle<InputField> focus_;
   Handle<UiControl> selected_;
