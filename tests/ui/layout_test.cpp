@@ -166,6 +166,29 @@ TEST_F(Layout, AReservedStripKeepsFittedCanvasesClearOfIt) {
   EXPECT_NEAR(area.max.y, 540, 1e-3);
 }
 
+// The strips counted are those of the canvases that are shown and top-level, however the world
+// came to hold them: a nested, a switched-off, an inactive and a removed canvas keep nothing.
+TEST_F(Layout, OnlyShownTopLevelCanvasesKeepTheirStrips) {
+  auto strip = [&](const char* name, SceneObject* parent, float top, float bottom) -> Canvas& {
+    Canvas& c = world.create(name, parent).add<Canvas>();
+    c.reservedTop = top, c.reservedBottom = bottom;
+    return c;
+  };
+  strip("banner", nullptr, 50, 0);
+  strip("nested", &root, 0, 80);
+  Canvas& off = strip("off", nullptr, 0, 60);
+  off.setEnabled(false);
+  strip("inactive", nullptr, 120, 0).object().setActive(false);
+  world.remove(strip("removed", nullptr, 200, 0).object());
+  world.step(1.0f / 60);  // removals take effect at the frame's end
+
+  const Vec2 screen{1280, 720};
+  EXPECT_EQ(fitArea(world, screen).min, Vec2(0, 50));
+  EXPECT_EQ(fitArea(world, screen).max, screen);
+  off.setEnabled(true);
+  EXPECT_EQ(fitArea(world, screen).max, Vec2(1280, 660));
+}
+
 // A touch control with a scale floor keeps its finger size when the canvas shrinks (a wide HUD on
 // an upright phone), grows away from the corner it is anchored to, and lays its children out at
 // the same floor; on a larger screen it scales with the rest.
