@@ -29,7 +29,7 @@ struct Proportions {
   Crown crown = Crown::None;
   bool clothes = false;  // the lion's shirt and pants
   // The ground speeds the game moves it at, in units a second, which the gaits' strides match.
-  float walkSpeed = 2, runSpeed = 4;
+  float walkSpeed = 2, runSpeed = 4, backSpeed = 1;
   MaterialDefault coat, accent;
   MaterialDefault extra;  // mane or ridge, when the crown needs its own colour
 };
