@@ -1,5 +1,6 @@
 // The shared skeleton and the bodies on it: torso, neck, head with muzzle and jaw, legs with paws
 // or hooves, tail, and what sets a kind apart (mane, horns, antlers, tusks, hump, long ears).
+#include <algorithm>
 #include <cmath>
 
 #include "game/art/creature_body.h"
@@ -192,15 +193,21 @@ void clothes(Builder& b, const Proportions& p, const Frame& f) {
   // Shirt 0 and pants 0 are bare fur: both start with the first skin's texture.
   b.material({"LionShirt", {1, 1, 1, 1}, "LionFur0"});
   b.material({"LionPants", {1, 1, 1, 1}, "LionFur0"});
-  const float body = f.shoulder, bottom = f.shoulder + f.legTop;
-  const float chestEnd = p.bodyLength * 0.05f, neckStart = p.bodyLength * 0.5f;
-  // The shirt covers the chest and the tops of the fore legs, the pants the hips and hind legs'
-  // tops; the neck, the belly's middle and the lower legs stay fur.
+  const float bottom = f.shoulder + f.legTop, l = p.bodyLength;
+  // Each edge is a smooth line round the body: the shirt's hem slants back from the chest to the
+  // waist and its sleeves end level above the elbows; the pants' waistband slants the other way and
+  // their legs end above the knees. The neck, the belly's middle and the lower legs stay fur.
   b.region(p.coat.name, "LionShirt", [=](Vec3 q) {
-    return q.z > chestEnd && q.z < neckStart + 0.05f && q.y > bottom - f.thigh * 0.55f && q.y < body + 0.6f;
+    const float hem = q.z - (l * 0.05f - (q.y - bottom) * 0.25f);
+    const float collar = (l * 0.52f + (q.y - f.shoulder) * 0.35f) - q.z;
+    const float sleeves = q.y - (bottom - f.thigh * 0.55f);
+    return std::min({hem, collar, sleeves});
   });
   b.region(p.coat.name, "LionPants", [=](Vec3 q) {
-    return q.z < -p.bodyLength * 0.12f && q.z > -p.bodyLength * 0.72f && q.y > bottom - f.thigh * 0.75f;
+    const float waist = (-l * 0.14f + (q.y - bottom) * 0.2f) - q.z;
+    const float seat = q.z + l * 0.74f;
+    const float cuffs = q.y - (bottom - f.thigh * 0.75f);
+    return std::min({waist, seat, cuffs});
   });
 }
 
