@@ -140,8 +140,8 @@ void Builder::finishSkins(size_t triangleBudget) {
       for (const Region& r : regions)
         if (r.from == material) materials.push_back(r.to), mine.push_back(r.inside);
       std::vector<ModelSkin> near = skinsOf(surface.field.polygonise(o), materials, mine, inverseBind);
-      // Far away a fifth of the triangles reads the same.
-      o.maxTriangles /= 5;
+      // Far away a fifth of the triangles reads the same, except on a slim part a coarser grid loses.
+      if (!meshing.slim) o.maxTriangles /= 5;
       std::vector<ModelSkin> far = skinsOf(surface.field.polygonise(o), materials, mine, inverseBind);
       for (ModelSkin& s : near) {
         for (ModelSkin& f : far)

@@ -76,6 +76,7 @@ class Builder {
     float cell = 0.02f;
     float share = 1.0f / 8;
     std::function<Vec2(Vec3 position, Vec3 normal)> uv;
+    bool slim = false;  // far away it keeps its grid: a coarser one would lose it
   };
   void meshing(const std::string& material, Meshing m) { surfaces_[material].meshing = std::move(m); }
   // Where `inside` is positive, the `from` surface's skin is drawn with material `to` instead (the
@@ -116,6 +117,8 @@ class Builder {
 
 // The skeleton, surfaces and details of a recipe.
 void buildBody(Builder& b, const Proportions& p);
+// The lion's face, mane and hat mount (in place of the plain head and crown).
+void buildLionHead(Builder& b, const Proportions& p);
 // Every clip the components play, for a recipe.
 void buildClips(Builder& b, const Proportions& p);
 // Texture coordinates on a creature: along the body and round it from the back (v = 0) to the

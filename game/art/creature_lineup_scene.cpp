@@ -9,6 +9,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/render/scene_environment.h"
 #include "game/art/creature_models.h"
+#include "game/art/lineup_framing.h"
 
 namespace mh {
 namespace {
@@ -20,7 +21,7 @@ void stage(World& world) {
   environment.transform().setEulerAngles({50, -30, 0});
   environment.add<Light>();
   SceneObject& ground = world.create("Ground");
-  ground.transform().setLocalScale({80, 1, 80});
+  ground.transform().setLocalScale({200, 1, 200});
   auto& r = ground.add<MeshRenderer>();
   r.shape = MeshShape::Plane;
   r.material.name = "LineupGround";
@@ -46,30 +47,60 @@ void camera(World& world, Vec3 at, Vec3 focus) {
   c.transform().lookAt(focus);
 }
 
+// The outfit the demo lions wear, as the shop would put it on.
+void dress(World& world) {
+  Materials& m = world.system<Materials>();
+  m.get("LionFur").mainTexture.name = "LionFur0";
+  m.get("LionShirt").mainTexture.name = "LionShirt1";
+  m.get("LionPants").mainTexture.name = "LionPants1";
+}
+
+LineupFraming& framing(World& world) {
+  SceneObject& c = world.create("Main Camera");
+  c.tag = "MainCamera";
+  c.add<Camera>().fieldOfView = 40;
+  return c.add<LineupFraming>();
+}
+
 bool lineup(World& world, std::string&) {
   stage(world);
-  // Two rows facing left, the lion in front; each kind a body length and a bit apart.
-  const auto& names = art::creatureModelNames();
-  float x[2] = {-6.5f, -7.5f};
-  for (size_t i = 0; i < names.size(); ++i) {
-    const int row = i < 6 ? 0 : 1;
-    creature(world, names[i], "idle", {x[row], 0, row * 3.5f}, -90);
-    x[row] += names[i] == "Buffalo" || names[i] == "Yak" || names[i] == "PolarBear" ? 2.9f : 2.3f;
-  }
-  camera(world, {0, 4.2f, -11.5f}, {0, 0.6f, 1.8f});
+  dress(world);
+  // Every kind side-on, facing left, a body length and a bit apart.
+  LineupFraming& f = framing(world);
+  for (const std::string& name : art::creatureModelNames())
+    f.creatures.push_back(&creature(world, name, "idle", Vec3(0), -90));
+  f.columns = 7, f.uprightColumns = 3;
+  f.spacing = {2.8f, 3.2f};
+  f.pitch = 18, f.height = 1.6f;
   return true;
 }
 
 bool closeup(World& world, std::string&) {
   stage(world);
-  Materials& m = world.system<Materials>();
-  m.get("LionFur").mainTexture.name = "LionFur0";
-  m.get("LionShirt").mainTexture.name = "LionShirt1";
-  m.get("LionPants").mainTexture.name = "LionPants1";
+  dress(world);
   SceneObject& lion = creature(world, "Lion", "idle", Vec3(0), 200);
   auto hats = art::makeLionHats(world, lion);
   hats[3]->setActive(true);  // the crown
   camera(world, {1.8f, 1.9f, -2.6f}, {0, 1.0f, -0.2f});
+  return true;
+}
+
+bool hats(World& world, std::string&) {
+  stage(world);
+  dress(world);
+  // The lions face the camera, turned a little so their profiles show, each in the hat of its
+  // place in the shop's list.
+  LineupFraming& f = framing(world);
+  for (size_t i = 0; i < 8; ++i) {
+    SceneObject& lion = creature(world, "Lion", "idle", Vec3(0), 200);
+    lion.name = "Lion" + std::to_string(i);
+    auto hats = art::makeLionHats(world, lion);
+    hats[i]->setActive(true);
+    f.creatures.push_back(&lion);
+  }
+  f.columns = 4, f.uprightColumns = 2;
+  f.spacing = {1.9f, 2.6f};
+  f.pitch = 24, f.height = 1.7f;
   return true;
 }
 
@@ -78,6 +109,8 @@ bool closeup(World& world, std::string&) {
 void addCreatureLineupScenes(World& world) {
   world.scenes().add("CreatureLineup", lineup);
   world.scenes().add("LionCloseup", closeup);
+  world.scenes().add("LionHats", hats);
+  TypeRegistry::global().add<LineupFraming>("LineupFraming");
 }
 
 }  // namespace mh

@@ -68,7 +68,7 @@ Proportions lion() {
       .backSpeed = 2,
       .coat = {"LionFur", {1, 1, 1, 1}, "LionFur0"},
       .accent = {"LionAccent", {0.2f, 0.12f, 0.09f, 1}, ""},
-      .extra = {"LionMane", {0.62f, 0.36f, 0.16f, 1}, "ManeGrain"},
+      .extra = {"LionMane", {1, 1, 1, 1}, "ManeGrain"},  // the texture shades it
   };
 }
 

@@ -50,8 +50,8 @@ struct Pool {
     const MeshVertex va = vertices[a], vb = vertices[b];
     const Vec3 n = va.normal + (vb.normal - va.normal) * t;
     const float l = glm::length(n);
-    vertices.push_back({va.position + (vb.position - va.position) * t, l > 0 ? n / l : va.normal,
-                        va.uv + (vb.uv - va.uv) * t});
+    vertices.push_back(
+        {va.position + (vb.position - va.position) * t, l > 0 ? n / l : va.normal, va.uv + (vb.uv - va.uv) * t});
     skin.push_back(blendWeights(skin[a], skin[b], t));
     return it->second;
   }

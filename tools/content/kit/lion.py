@@ -87,7 +87,7 @@ def lion(hats, template=False):
 
 # The hat mount sits on the mane's crest; the hats are made a size up from their pieces so they
 # read from the follow camera too (the render demo's hats, game/art/creature_models.cpp, match).
-HAT_LIFT, HAT_SCALE = 0.02, 1.2
+HAT_LIFT, HAT_SCALE = 0.0, 1.2
 
 
 def hat_objects():
