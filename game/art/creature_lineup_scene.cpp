@@ -21,7 +21,7 @@ void stage(World& world) {
   environment.transform().setEulerAngles({50, -30, 0});
   environment.add<Light>();
   SceneObject& ground = world.create("Ground");
-  ground.transform().setLocalScale({200, 1, 200});
+  ground.transform().setLocalScale({80, 1, 80});
   auto& r = ground.add<MeshRenderer>();
   r.shape = MeshShape::Plane;
   r.material.name = "LineupGround";

@@ -18,7 +18,9 @@ const MaterialDefault kMouth{"Mouth", {0.35f, 0.08f, 0.08f, 1}, ""};
 const MaterialDefault kEarBack{"LionEarBack", {0.25f, 0.16f, 0.1f, 1}, ""};
 
 // A repeatable jitter in -1..1 for tuft `i` of a ring.
-float jitter(int i, int ring) { return std::sin(float(i) * 12.9898f + float(ring) * 78.233f) * 0.5f + std::cos(float(i) * 4.1f) * 0.5f; }
+float jitter(int i, int ring) {
+  return std::sin(float(i) * 12.9898f + float(ring) * 78.233f) * 0.5f + std::cos(float(i) * 4.1f) * 0.5f;
+}
 
 // Sizes are given for a head of 0.42 m and scale with the recipe's.
 struct HeadSpace {
@@ -107,8 +109,8 @@ void mane(Builder& b, const Proportions& p, const HeadSpace& h) {
   b.ellipsoid(mane, "Head", h.at(0, 0.03f, -0.2f), h.len(Vec3(0.22f, 0.24f, 0.19f)), 0.08f, {-10, 0, 0}, rough);
   b.ellipsoid(mane, "Head", h.at(0, 0.15f, -0.12f), h.len(Vec3(0.2f, 0.14f, 0.2f)), 0.06f, Vec3(0), rough * 0.7f);
   const Vec3 neck = b.at("Neck");
-  b.ellipsoid(mane, "Neck", (h.head + neck) * 0.5f + h.len(Vec3(0, 0.0f, -0.08f)), h.len(Vec3(0.26f, 0.3f, 0.22f)), 0.1f,
-              {30, 0, 0}, rough * 1.3f);
+  b.ellipsoid(mane, "Neck", (h.head + neck) * 0.5f + h.len(Vec3(0, 0.0f, -0.08f)), h.len(Vec3(0.26f, 0.3f, 0.22f)),
+              0.1f, {30, 0, 0}, rough * 1.3f);
   b.ellipsoid(mane, "Neck", neck + Vec3(0, -0.05f, 0.05f), h.len(Vec3(0.24f, 0.28f, 0.2f)), 0.1f, {45, 0, 0},
               rough * 1.3f);
   for (int i = 0; i < 5; ++i) {  // locks standing up and back along the top of the neck

@@ -232,6 +232,32 @@ TEST_F(Models, TheDemoHatsAreTheShopHats) {
   }
 }
 
+// Every hat of the shop rests on the lion's crest: its mount lies on the head's surfaces, each hat
+// touches the mount (no gap under it) and most of it stands above (not sunk into the mane).
+TEST_F(Models, EveryHatRestsOnTheManesCrest) {
+  const Proportions lion = allProportions()[0];
+  Builder b(lion);
+  buildBody(b, lion);
+  const Vec3 mount = b.at("HatMount");
+  const float onHead = std::min(b.surface("LionMane").distance(mount), b.surface("LionFur/head").distance(mount));
+  EXPECT_NEAR(onHead, 0, 0.02f);
+  // Straight above the mount there is nothing of the head left.
+  EXPECT_GT(b.surface("LionMane").distance(mount + Vec3(0, 0.05f, 0)), 0.03f);
+
+  World world;
+  SceneObject& o = world.create("Lion");
+  for (SceneObject* hat : makeLionHats(world, o)) {
+    float bottom = 1e9f, top = -1e9f;
+    for (SceneObject* piece : hat->children()) {
+      const float y = piece->transform().localPosition().y, half = piece->transform().localScale().y * 0.5f;
+      bottom = std::min(bottom, y - half), top = std::max(top, y + half);
+    }
+    if (hat->children().empty()) continue;  // the bare head
+    EXPECT_LE(bottom, 0.01f) << hat->name << " floats";
+    EXPECT_GT(top, -bottom) << hat->name << " is sunk in";
+  }
+}
+
 // Far from the camera a creature draws its coarse skins, near it the fine ones.
 TEST_F(Models, FarCreaturesDrawTheirCoarseSkins) {
   World world;
