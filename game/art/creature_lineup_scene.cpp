@@ -55,10 +55,11 @@ void dress(World& world) {
   m.get("LionPants").mainTexture.name = "LionPants1";
 }
 
+// A wide lens keeps the line-up near enough for the creatures' fine meshes.
 LineupFraming& framing(World& world) {
   SceneObject& c = world.create("Main Camera");
   c.tag = "MainCamera";
-  c.add<Camera>().fieldOfView = 40;
+  c.add<Camera>().fieldOfView = 50;
   return c.add<LineupFraming>();
 }
 
@@ -70,7 +71,7 @@ bool lineup(World& world, std::string&) {
   for (const std::string& name : art::creatureModelNames())
     f.creatures.push_back(&creature(world, name, "idle", Vec3(0), -90));
   f.columns = 7, f.uprightColumns = 3;
-  f.spacing = {2.8f, 3.2f};
+  f.spacing = {2.6f, 3.2f};
   f.pitch = 18, f.height = 1.6f;
   return true;
 }

@@ -32,10 +32,10 @@ void LineupFraming::frame(float aspect) {
   const float fov = glm::radians(camera ? camera->fieldOfView : 60.0f);
   // Upright, the view has height to spare: looking down more spreads the rows up it.
   const float tilt = glm::radians(aspect < 1 ? uprightPitch : pitch);
-  // A creature at the end of a row reaches most of a place beyond its middle.
-  const float halfWidth = float(cols - 1) * spacing.x * 0.5f + spacing.x * 0.8f;
+  // A creature at the end of a row, near the camera, reaches about a place beyond its middle.
+  const float halfWidth = float(cols - 1) * spacing.x * 0.5f + spacing.x;
   const float halfDepth = float(rows - 1) * spacing.y * 0.5f;
-  const float halfTall = (halfDepth + spacing.y * 0.4f) * std::sin(tilt) + height * 0.5f * std::cos(tilt);
+  const float halfTall = (halfDepth + spacing.y * 0.6f) * std::sin(tilt) + height * 0.6f * std::cos(tilt);
   const float across = halfWidth / (std::tan(fov * 0.5f) * aspect), up = halfTall / std::tan(fov * 0.5f);
   const float distance = std::max(across, up) + halfDepth * std::cos(tilt);
   const Vec3 focus{0, height * 0.45f, halfDepth};
