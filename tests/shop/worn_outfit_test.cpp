@@ -15,9 +15,9 @@
 namespace mh::test {
 namespace {
 
-game::WornOutfit::Category category(std::vector<std::string> textures, const char* material, const char* key) {
+game::WornOutfit::Category category(const std::vector<std::string>& textures, const char* material, const char* key) {
   game::WornOutfit::Category c;
-  for (auto& t : textures) c.textures.push_back({t});
+  for (const auto& t : textures) c.textures.push_back({t});
   c.material = {material}, c.key = key;
   return c;
 }
