@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/scene_environment.h"
+#include "engine/ui/portrait_layout.h"
 #include "game/art/creature_models.h"
 #include "game/art/lineup_framing.h"
 
@@ -39,10 +40,17 @@ SceneObject& creature(World& world, const std::string& model, const char* clip, 
   return o;
 }
 
+// A camera at `at` looking at `focus`; in an upright window it steps back along its line of sight
+// until what a wide one shows across fits across the narrow one.
 void camera(World& world, Vec3 at, Vec3 focus) {
   SceneObject& c = world.create("Main Camera");
   c.tag = "MainCamera";
   c.add<Camera>().fieldOfView = 40;
+  c.transform().setPosition(focus + (at - focus) * 2.2f);
+  c.transform().lookAt(focus);
+  auto& upright = c.add<PortraitPose>();
+  upright.position = c.transform().localPosition();
+  upright.rotation = c.transform().localEulerAngles();
   c.transform().setPosition(at);
   c.transform().lookAt(focus);
 }
