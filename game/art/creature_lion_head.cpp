@@ -63,9 +63,9 @@ void face(Builder& b, const Proportions& p, const HeadSpace& h) {
     b.part("Head", MeshShape::Sphere, eye + h.len(Vec3(side * 0.006f, 0.012f, 0.026f)), Vec3(h.len(0.01f)),
            kEyeShine.name);
     // Round ears standing up in front of the mane, dark behind.
-    b.part("Head", MeshShape::Sphere, h.len(Vec3(side * 0.125f, 0.175f, 0.04f)), h.len(Vec3(0.09f, 0.09f, 0.04f)),
+    b.part("Head", MeshShape::Sphere, h.len(Vec3(side * 0.135f, 0.2f, 0.05f)), h.len(Vec3(0.095f, 0.1f, 0.04f)),
            p.coat.name, {-10, 0, -side * 25});
-    b.part("Head", MeshShape::Sphere, h.len(Vec3(side * 0.127f, 0.175f, 0.028f)), h.len(Vec3(0.08f, 0.08f, 0.028f)),
+    b.part("Head", MeshShape::Sphere, h.len(Vec3(side * 0.137f, 0.2f, 0.038f)), h.len(Vec3(0.085f, 0.09f, 0.028f)),
            kEarBack.name, {-10, 0, -side * 25});
   }
 }
