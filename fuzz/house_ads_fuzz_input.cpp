@@ -37,10 +37,14 @@ NetFuzzResult runHouseListInput(const uint8_t* data, size_t size) {
 NetFuzzResult runPictureInput(const uint8_t* data, size_t size) {
   constexpr int kSide = 512;  // small, so the fuzzer spends its time on the decoder and not on memory
   NetFuzzResult r;
-  std::string error;
-  const auto picture = decodePicture(std::string_view(reinterpret_cast<const char*>(data), size), kSide, error);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::string error, checkError;
+  // House ads are checked on arrival and decoded when first shown: what decodes must pass the check.
+  const auto checked = checkPicture(bytes, kSide, checkError);
+  const auto picture = decodePicture(bytes, kSide, error);
   if (!picture) {
     if (error.empty()) r.broken = "a refused picture gave no reason";
+    if (!checked && checkError.empty()) r.broken = "a picture refused by the check gave no reason";
     return r;
   }
   r.accepted = true;
@@ -48,6 +52,10 @@ NetFuzzResult runPictureInput(const uint8_t* data, size_t size) {
     r.broken = "a decoded picture is outside the size cap";
   else if (picture->rgba.size() != size_t(picture->width) * size_t(picture->height) * 4)
     r.broken = "a decoded picture's pixels do not match its size";
+  else if (!checked)
+    r.broken = "a picture that decodes fails the check: " + checkError;
+  else if (checked->width != picture->width || checked->height != picture->height)
+    r.broken = "the check and the decoder disagree on the picture's size";
   return r;
 }
 

@@ -6,6 +6,11 @@ BINARY is paired with a run of BASELINE right after it, and the median of the pa
 printed too, so a change is measured against the old binary in the same run however the machine's
 speed drifts.
 
+Peak memory: a child's peak resident size as the kernel reports it includes the memory of the
+process that forked it (kept across the exec), here this script's own ~14 MiB. So the peak is taken
+from separate runs started by /usr/bin/time, a small process; without it the figure is the timed
+runs' and is marked as including this script.
+
 CONTENT names a content directory for both (the baseline's, when the content moved on since).
 
   bench/startup/startup.sh [BINARY] [RUNS] [BASELINE] [CONTENT]
@@ -28,13 +33,32 @@ def run_once(command):
     return wall, usage.ru_maxrss / 1024.0, child.returncode
 
 
-def describe(label, runs):
+TIME = "/usr/bin/time"
+PEAK_RUNS = 5
+
+
+def peak_of(command):
+    """Median peak resident memory (MiB) of the command, started by /usr/bin/time; None without it."""
+    if not os.access(TIME, os.X_OK):
+        return None
+    peaks = []
+    for _ in range(PEAK_RUNS):
+        done = subprocess.run([TIME, "-f", "%M"] + command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                              text=True, check=False)
+        peaks.append(int(done.stderr.strip().splitlines()[-1]) / 1024.0)
+    return statistics.median(peaks)
+
+
+def describe(label, runs, peak):
     walls = [w for w, _, _ in runs]
-    peaks = [p for _, p, _ in runs]
     failed = sum(1 for _, _, rc in runs if rc != 0)
     note = f", {failed} run(s) failed" if failed else ""
+    if peak is None:
+        memory = f"peak {statistics.median(p for _, p, _ in runs):.1f} MiB (with this script's own)"
+    else:
+        memory = f"peak {peak:.1f} MiB"
     print(f"  {label}: median {statistics.median(walls) * 1000:.1f} ms (min {min(walls) * 1000:.1f}, "
-          f"max {max(walls) * 1000:.1f}), peak {statistics.median(peaks):.1f} MiB{note}")
+          f"max {max(walls) * 1000:.1f}), {memory}{note}")
 
 
 def main(argv):
@@ -61,9 +85,9 @@ def main(argv):
             for _ in range(runs):
                 for program, store in programs:
                     results[program].append(run_once(command(program, store)))
-            describe(binary, results[binary])
+            describe(binary, results[binary], peak_of(command(binary, "a.db")))
             if baseline:
-                describe(baseline, results[baseline])
+                describe(baseline, results[baseline], peak_of(command(baseline, "b.db")))
                 ratios = [a[0] / b[0] for a, b in zip(results[binary], results[baseline])]
                 print(f"  ratio {binary} / {baseline}: median {statistics.median(ratios):.3f} "
                       f"(min {min(ratios):.3f}, max {max(ratios):.3f})")

@@ -116,7 +116,7 @@ void AdNetworkCore::decide(const std::shared_ptr<AdBackend>& backend, AdFormat f
         std::lock_guard lock(mutex);
         waiting.push_back([shared] { (*shared)(); });
       }
-      thread.post([shared] { (*shared)(); }, d.retryAfter);
+      if (!lockstep) thread.post([shared] { (*shared)(); }, d.retryAfter);
       return;
     }
     d = LoadDecision{};
@@ -180,7 +180,10 @@ void AdNetwork::runMainQueue() {
 }
 
 void AdNetwork::frameStart(World& world) {
-  if (lockstep_) core_->thread.waitUntilNothingDue(std::chrono::milliseconds(2000));
+  if (core_->lockstep) {
+    retryWaitingLoads();
+    core_->thread.waitUntilNothingDue(std::chrono::milliseconds(2000));
+  }
   runMainQueue();
   core_->backend->frame(world);
 }

@@ -42,10 +42,12 @@ struct AdNetworkCore : std::enable_shared_from_this<AdNetworkCore> {
   std::shared_ptr<AdBackend> backend;  // swapped on the main thread only
   std::atomic<int> loadsStarted{0};
   std::vector<std::function<void()>> waiting;  // loads put off by the back end (guarded by mutex)
+  std::atomic<bool> lockstep{false};           // see AdNetwork::setLockstep
 
   void postToMainThread(std::function<void()> action);
   // On the network's thread: asks the back end about a load, again later while it puts the answer
-  // off ("No fill." after kMaxRetries), then calls `answer` after the load's latency.
+  // off ("No fill." after kMaxRetries), then calls `answer` after the load's latency. Later means
+  // at the back end's retry time, or in lockstep at the next frame's start.
   void decide(const std::shared_ptr<AdBackend>& backend, AdFormat format, const std::string& unitId,
               const AdRequest& request, std::function<void(const LoadDecision&)> answer, int attempt = 0);
 };
@@ -54,7 +56,8 @@ class AdNetwork : public WorldSystem {
  public:
   using LoadCallback = std::function<void(std::shared_ptr<FullScreenAd>, std::optional<AdError>)>;
 
-  // How often a back end may put off a load's answer before the network answers "No fill.".
+  // How often a back end may put off a load's answer before the network answers "No fill.": at its
+  // retry times (a house ad's 250 ms: ten seconds), or once a frame in lockstep.
   static constexpr int kMaxRetries = 40;
 
   explicit AdNetwork(World& world);
@@ -101,9 +104,11 @@ class AdNetwork : public WorldSystem {
   int loadsStarted() const { return core_->loadsStarted; }
   // The back end has new creatives: loads it put off are asked again now rather than at their retry.
   void retryWaitingLoads();
-  // Scripted runs: each frame first lets the network's thread finish what is due, so a run (and its
-  // replay) sees answers at the same frames every time. Off by default.
-  void setLockstep(bool on) { lockstep_ = on; }
+  // Scripted and headless runs: each frame first asks the loads the back end put off again and lets
+  // the network's thread finish what is due, so a run (and its replay) sees answers at the same
+  // frames every time, however busy the machine is: a put-off load waits a number of frames, never
+  // a span of the wall clock. Off by default.
+  void setLockstep(bool on) { core_->lockstep = on; }
   AdThread& thread() { return core_->thread; }
   const std::shared_ptr<AdNetworkCore>& core() const { return core_; }
 
@@ -113,7 +118,6 @@ class AdNetwork : public WorldSystem {
   void runMainQueue();
   std::shared_ptr<AdNetworkCore> core_;
   AppStateNotifier::Subscription windowState_;
-  bool lockstep_ = false;
 };
 
 }  // namespace mh

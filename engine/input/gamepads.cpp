@@ -47,8 +47,8 @@ void Gamepads::used(InputDevice device, int32_t pad) {
 
 const std::vector<std::string>& Gamepads::padButtonNames() {
   static const std::vector<std::string> names = {
-      "a",    "b",     "x",       "y",         "left shoulder", "right shoulder",
-      "back", "start", "dpad up", "dpad down", "dpad left",     "dpad right"};
+      "a",     "b",       "x",         "y",         "left shoulder", "right shoulder", "back",
+      "start", "dpad up", "dpad down", "dpad left", "dpad right",    "left stick",     "right stick"};
   return names;
 }
 

@@ -53,7 +53,8 @@ class Gamepads : public WorldSystem {
   // A key, a mouse button or a finger (`pad` unused), or a pad's button or stick.
   void used(InputDevice device, int32_t pad = -1);
 
-  // The pad buttons bindings can name (Input::bindPadButton), face buttons first.
+  // The pad buttons bindings can name (Input::bindPadButton), face buttons first, the sticks' clicks
+  // last.
   static const std::vector<std::string>& padButtonNames();
   // The first pad button that holds `button` under the input's bindings, or empty.
   static std::string padButtonFor(const Input& input, std::string_view button);

@@ -1,21 +1,14 @@
 #include "engine/net/http_fetch.h"
 
-#include <curl/curl.h>
-
 #include <cctype>
 #include <fstream>
-#include <mutex>
 
+#include "engine/net/curl_library.h"
 #include "engine/net/file_address.h"
 #include "engine/net/picture.h"
 
 namespace mh {
 namespace {
-
-void initCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::string clipped(std::string_view url) {
   std::string out;
@@ -54,44 +47,45 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 std::string tooLargeText(size_t limit) { return "response larger than " + std::to_string(limit) + " bytes"; }
 
 HttpResult fetchWeb(const HttpRequest& request, const std::atomic<bool>& cancel) {
-  initCurlOnce();
   HttpResult result;
-  CURL* curl = curl_easy_init();
+  const CurlLibrary* lib = curlLibrary(result.error);
+  if (!lib) return result;
+  CURL* curl = lib->easy_init();
   if (!curl) {
     result.error = "cannot start a transfer";
     return result;
   }
   Transfer t{{}, request.maxBytes, false, &cancel};
   char errorText[CURL_ERROR_SIZE] = {0};
-  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(request.maxRedirects));
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for name look-ups
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeout.count()));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(request.totalTimeout.count()));
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBytes));
-  curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // the size cap counts decoded bytes
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Maneholt");
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  const CURLcode code = curl_easy_perform(curl);
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-  curl_easy_cleanup(curl);
+  lib->easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  lib->easy_setopt(curl, CURLOPT_MAXREDIRS, long(request.maxRedirects));
+  lib->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  lib->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for name look-ups
+  lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeout.count()));
+  lib->easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(request.totalTimeout.count()));
+  lib->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBytes));
+  lib->easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // the size cap counts decoded bytes
+  lib->easy_setopt(curl, CURLOPT_USERAGENT, "Maneholt");
+  lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+  lib->easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+  lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+  lib->easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+  lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  const CURLcode code = lib->easy_perform(curl);
+  lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+  lib->easy_cleanup(curl);
 
   if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
     result.error = tooLargeText(request.maxBytes);
   } else if (code == CURLE_ABORTED_BY_CALLBACK) {
     result.error = "request cancelled";
   } else if (code != CURLE_OK) {
-    result.error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
+    result.error = errorText[0] ? std::string(errorText) : std::string(lib->easy_strerror(code));
   } else if (result.status >= 400) {
     result.error = "HTTP " + std::to_string(result.status) + " from " + clipped(request.url);
   } else {
@@ -141,7 +135,12 @@ HttpResult fetch(const HttpRequest& request, const std::filesystem::path& conten
   if (result.ok && request.kind == HttpRequest::Kind::Picture) {
     result.picture = decodePicture(result.body, request.maxPictureSide, result.error);
     result.ok = result.picture.has_value();
+    if (result.ok) result.pictureSize = PictureSize{result.picture->width, result.picture->height};
     result.body.clear();
+  } else if (result.ok && request.kind == HttpRequest::Kind::CheckedPicture) {
+    result.pictureSize = checkPicture(result.body, request.maxPictureSide, result.error);
+    result.ok = result.pictureSize.has_value();
+    if (!result.ok) result.body.clear();
   }
   return result;
 }

@@ -19,8 +19,15 @@ struct Picture {
   std::vector<uint8_t> rgba;
 };
 
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+
 struct HttpRequest {
-  enum class Kind { Text, Picture };
+  // A checked picture is a picture with every check done but the decoding: its bytes stay in the
+  // result's body, for decoding (decodePicture) when it is first shown.
+  enum class Kind { Text, Picture, CheckedPicture };
 
   static constexpr size_t kTextLimit = size_t(1) << 20;     // 1 MiB: a list of games
   static constexpr size_t kPictureLimit = size_t(4) << 20;  // 4 MiB: one picture
@@ -40,14 +47,20 @@ struct HttpRequest {
     r.maxBytes = kPictureLimit;
     return r;
   }
+  static HttpRequest checkedPicture(std::string url) {
+    HttpRequest r = picture(std::move(url));
+    r.kind = Kind::CheckedPicture;
+    return r;
+  }
 };
 
 struct HttpResult {
   bool ok = false;   // the body (and for pictures the decoded picture) is here
   long status = 0;   // the HTTP status, 0 when none came (or for a file address)
-  std::string body;  // the text (empty for a picture once decoded)
+  std::string body;  // the text or a checked picture's bytes (empty for a decoded picture)
   std::optional<Picture> picture;
-  std::string error;  // why it failed, one line, for the log
+  std::optional<PictureSize> pictureSize;  // for both kinds of picture
+  std::string error;                       // why it failed, one line, for the log
 };
 
 }  // namespace mh

@@ -77,23 +77,23 @@ std::optional<std::string> jpegTableFault(std::string_view bytes) {
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<Picture> decodePicture(std::string_view bytes, int maxSide, std::string& error) {
+// Every check before the decoding; the cleaned copy of a PNG (see png_chunks.h) lands in `cleaned`.
+std::optional<PictureSize> check(std::string_view bytes, int maxSide, std::vector<uint8_t>& cleaned,
+                                 std::string& error) {
   if (bytes.empty() || bytes.size() > size_t(INT_MAX)) {
     error = bytes.empty() ? "picture is empty" : "picture is too large";
     return std::nullopt;
   }
-  if (!isPng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const bool png = isPng(data, bytes.size());
+  if (!png) {
     if (auto why = jpegTableFault(bytes)) {
       error = "picture does not decode: " + *why;
       return std::nullopt;
     }
   }
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int length = int(bytes.size());
   int w = 0, h = 0, channels = 0;
-  if (!pngHeaderSize(bytes, w, h) && !stbi_info_from_memory(data, length, &w, &h, &channels)) {
+  if (!pngHeaderSize(bytes, w, h) && !stbi_info_from_memory(data, int(bytes.size()), &w, &h, &channels)) {
     error = std::string("picture does not decode: ") + stbi_failure_reason();
     return std::nullopt;
   }
@@ -102,14 +102,29 @@ std::optional<Picture> decodePicture(std::string_view bytes, int maxSide, std::s
             std::to_string(maxSide) + " a side";
     return std::nullopt;
   }
-  std::vector<uint8_t> cleanedBytes;
-  bool cleaned = false;
-  if (auto why = isPng(data, bytes.size()) ? checkPngChunks(data, bytes.size(), cleanedBytes, cleaned) : std::nullopt) {
+  bool wasCleaned = false;
+  if (auto why = png ? checkPngChunks(data, bytes.size(), cleaned, wasCleaned) : std::nullopt) {
     error = "picture does not decode: " + *why;
     return std::nullopt;
   }
-  if (cleaned) data = cleanedBytes.data();
-  stbi_uc* pixels = stbi_load_from_memory(data, cleaned ? int(cleanedBytes.size()) : length, &w, &h, &channels, 4);
+  if (!wasCleaned) cleaned.clear();
+  return PictureSize{w, h};
+}
+
+}  // namespace
+
+std::optional<PictureSize> checkPicture(std::string_view bytes, int maxSide, std::string& error) {
+  std::vector<uint8_t> cleaned;
+  return check(bytes, maxSide, cleaned, error);
+}
+
+std::optional<Picture> decodePicture(std::string_view bytes, int maxSide, std::string& error) {
+  std::vector<uint8_t> cleaned;
+  if (!check(bytes, maxSide, cleaned, error)) return std::nullopt;
+  const auto* data = cleaned.empty() ? reinterpret_cast<const stbi_uc*>(bytes.data()) : cleaned.data();
+  const int length = cleaned.empty() ? int(bytes.size()) : int(cleaned.size());
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
   if (!pixels) {
     error = std::string("picture does not decode: ") + stbi_failure_reason();
     return std::nullopt;

@@ -36,6 +36,13 @@ std::optional<CapsuleContact> sweepUprightCapsules(const UprightCapsule& moving,
     return DVec3(d.x, over > 0 ? over : 0.0, d.z);
   };
 
+  // Most capsules a sweep is tested against are never within reach across the ground, whatever the
+  // height: the nearest the axes come horizontally along the motion settles those at once.
+  const double mh2 = m.x * m.x + m.z * m.z;
+  const double along = mh2 > 0 ? std::clamp(-(d0.x * m.x + d0.z * m.z) / mh2, 0.0, 1.0) : 0.0;
+  const double nx = d0.x + along * m.x, nz = d0.z + along * m.z;
+  if (nx * nx + nz * nz > (reach + 1e-6) * (reach + 1e-6)) return std::nullopt;
+
   double t = -1;
   if (glm::length(axisGap(d0)) <= reach) {
     t = 0;

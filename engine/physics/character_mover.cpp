@@ -56,8 +56,9 @@ bool isSampledGround(const btCollisionObject* o) {
 // A standalone capsule standing upright, which sweeps meet exactly.
 const ColliderState* uprightCapsule(const btCollisionObject* o) {
   const ColliderState* s = PhysicsImpl::standaloneOf(o);
-  if (!s || s->owner->kind() != ShapeKind::Capsule) return nullptr;
-  if (s->upright) return s;
+  if (!s) return nullptr;
+  if (s->upright) return s;  // a mover
+  if (s->owner->kind() != ShapeKind::Capsule) return nullptr;
   return std::abs((s->world.rotation * Vec3(0, 1, 0)).y) > 0.99999f ? s : nullptr;
 }
 
@@ -86,14 +87,20 @@ struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
 bool sweep(const Move& m, Vec3 from, Vec3 motion, SweepHit& hit) {
   const float len = glm::length(motion);
   if (len < 1e-6f) return false;
-  const btTransform a(btQuaternion::getIdentity(), toBt(from));
-  const btTransform b(btQuaternion::getIdentity(), toBt(from + motion));
+  const btTransform a(btMatrix3x3::getIdentity(), toBt(from));
+  const btTransform b(btMatrix3x3::getIdentity(), toBt(from + motion));
   MoverSweep cb(a.getOrigin(), b.getOrigin());
   cb.direction = toBt(motion / len);
   const auto* capsule = static_cast<const btConvexShape*>(m.self.shape.get());
   const UprightCapsule self{from, m.radius, m.halfSegment};
+  const float across = std::sqrt(motion.x * motion.x + motion.z * motion.z);
   for (const btCollisionObject* o : m.sampleGround ? near.blockers : near.solid) {
     if (const ColliderState* s = uprightCapsule(o)) {
+      // A capsule farther across the ground than the two radii and the whole move is never met
+      // (with room to spare for rounding, which is relative to the small differences here).
+      const float dx = s->world.center.x - from.x, dz = s->world.center.z - from.z;
+      const float clear = m.radius + s->world.half.x + across + 1e-3f;
+      if (dx * dx + dz * dz > clear * clear) continue;
       const auto c = sweepUprightCapsules(self, motion, {s->world.center, s->world.half.x, s->world.half.y});
       if (c && c->fraction < cb.m_closestHitFraction) {
         btCollisionWorld::LocalConvexResult r(o, nullptr, toBt(c->normal), toBt(c->point), c->fraction);
@@ -116,7 +123,7 @@ struct FaceRay : btCollisionWorld::ClosestRayResultCallback {
   const Move* move = nullptr;
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o == move->self.object.get()) return false;
+    if (isMover(o)) return false;  // tested from the movers' grid
     if (move->sampleGround && isSampledGround(o)) return false;
     return !(proxy->m_collisionFilterGroup & (group::Trigger | group::Inert));
   }
@@ -134,6 +141,7 @@ Vec3 faceAt(const Move& m, const SweepHit& hit) {
   FaceRay ray(toBt(from), toBt(to));
   ray.move = &m;
   m.impl.dynamics.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+  m.impl.rayTestMovers(ray.m_rayFromWorld, ray.m_rayToWorld, ray, &m.self);
   return ray.hasHit() ? glm::normalize(toVec(ray.m_hitNormalWorld)) : Vec3(0);
 }
 
@@ -153,13 +161,14 @@ bool walksUp(const Move& m, const SweepHit& hit) {
   return face.y >= m.cosLimit && glm::dot(face, hit.normal) > 0.99f;
 }
 
+// Solid things near the move but the movers, which the grid holds.
 struct Nearby : btBroadphaseAabbCallback {
   btVector3 min, max;
-  const btCollisionObject* self = nullptr;
   std::vector<const btCollisionObject*> found;
   bool process(const btBroadphaseProxy* proxy) override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o != self && !(proxy->m_collisionFilterGroup & (group::Trigger | group::Inert)) && boundsMeet(proxy, min, max))
+    if (!(proxy->m_collisionFilterGroup & (group::Trigger | group::Inert)) && !isMover(o) &&
+        TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax))
       found.push_back(o);
     return true;
   }
@@ -220,10 +229,19 @@ void survey(const Move& m, Vec3 start, Vec3 d) {
   const Vec3 reach(r + kSkin, hh + r + m.step + kSkin + across, r + kSkin);
   thread_local Nearby query;
   query.found.clear();
-  query.self = m.self.object.get();
   query.min = toBt(glm::min(start, target) - reach);
   query.max = toBt(glm::max(start, target) + reach);
-  m.impl.broadphase.aabbTest(query.min, query.max, query);
+  m.impl.broadphaseTest(query.min, query.max, query);
+  // Other movers in creation order, so which of two equally near ones a sweep meets first does not
+  // depend on how the grid happens to hold them.
+  const size_t scenery = query.found.size();
+  m.impl.movers.forEachMeeting(gridBox(query.min, query.max), [&](ColliderState* other, const GridBox&) {
+    if (other != &m.self) query.found.push_back(other->object.get());
+  });
+  std::sort(query.found.begin() + ptrdiff_t(scenery), query.found.end(),
+            [](const btCollisionObject* a, const btCollisionObject* b) {
+              return PhysicsImpl::standaloneOf(a)->owner->order() < PhysicsImpl::standaloneOf(b)->owner->order();
+            });
 
   near.solid.clear();
   near.blockers.clear();
@@ -395,16 +413,10 @@ CollisionFlags CharacterMover::move(Vec3 displacement) {
   PhysicsImpl& impl = physics().impl();
   impl.flush();
   ColliderState* s = state();
-  if (!s || !s->object || !s->inWorld) return CollisionFlags::None;
+  if (!s || !s->object || !s->gridPlace.held()) return CollisionFlags::None;
   impl.syncStandalonePose(*s, false);  // game code may have put the object somewhere new
 
-  Move m{impl,
-         *s,
-         s->world.half.x,
-         s->world.half.y,
-         std::max(stepOffset, 0.0f),
-         std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f))) - 1e-4f,
-         isGrounded()};
+  Move m{impl, *s, s->world.half.x, s->world.half.y, std::max(stepOffset, 0.0f), slopeCosine(), isGrounded()};
   const Vec3 start = s->world.center;
   Vec3 end;
   CollisionFlags flags;
@@ -427,6 +439,14 @@ CollisionFlags CharacterMover::move(Vec3 displacement) {
   const float dt = world().time().deltaTime;
   velocity_ = dt > 0 ? moved / dt : Vec3(0);
   return flags;
+}
+
+float CharacterMover::slopeCosine() {
+  if (slopeLimit != cosineOf_) {
+    cosineOf_ = slopeLimit;
+    cosine_ = std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f))) - 1e-4f;
+  }
+  return cosine_;
 }
 
 bool CharacterMover::simpleMove(Vec3 speed) {

@@ -4,6 +4,7 @@
 // down while it stands on it, and never passes through geometry however fast it moves. Its capsule
 // is also a collider: triggers see it, casts hit it, rigid bodies bump into it (it does not push).
 #include <cstdint>
+#include <limits>
 
 #include "engine/physics/collider.h"
 
@@ -51,6 +52,10 @@ class CharacterMover : public Collider {
   CollisionFlags flags_ = CollisionFlags::None;
   Vec3 velocity_{0};
   float fallSpeed_ = 0;  // simpleMove's vertical speed
+  // The cosine of the steepest walkable slope (a little less), worked out again when slopeLimit changes.
+  float slopeCosine();
+  float cosineOf_ = std::numeric_limits<float>::quiet_NaN();
+  float cosine_ = 0;
 };
 
 }  // namespace mh

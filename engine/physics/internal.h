@@ -10,6 +10,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/mover_grid.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/terrain_collider.h"
 
@@ -76,7 +77,11 @@ struct ColliderState {
   std::unique_ptr<btCollisionObject> object;  // standalone colliders; null inside a body
   BodyState* body = nullptr;                  // the body holding the shape as a child
   int child = -1;
-  bool inWorld = false;
+  bool inWorld = false;  // in Bullet's collision world (a mover only while lent to it, see lendMovers)
+  MoverGrid<ColliderState>::Place gridPlace;  // a mover's place in the movers' grid
+  uint64_t nearBody = 0;                      // the last lending round that found a dynamic body near this mover
+  // Placed where queries find it: in Bullet's world, or in the movers' grid.
+  bool placed() const { return inWorld || gridPlace.held(); }
 
   // Terrain data kept alive for Bullet and for sampling.
   std::unique_ptr<HeightGrid> grid;
@@ -102,8 +107,11 @@ struct ColliderState {
   Vec3 seenPosition{0};
   Quat seenRotation{1, 0, 0, 0};
   WorldShape world;
-  // A mover's bounds as Bullet would compute them; its broadphase box is larger (see moverBounds).
+  // A mover's bounds as Bullet would compute them, and the larger box Bullet's broadphase holds for
+  // it while lent (kept up to date even when it is not, so lending changes nothing; see moverBounds).
   btVector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
+  btVector3 boxMin{0, 0, 0}, boxMax{0, 0, 0};
+  btVector3 capsuleExtent{0, 0, 0};  // a mover's half extents, as its shape reports its bounds
 
   // Scaled center offset in the object's axes.
   Vec3 offset{0};
@@ -137,29 +145,34 @@ struct ContactPair {
 
 // How far a mover's broadphase box reaches past its capsule's bounds. Moving inside that box
 // leaves the broadphase alone: no tree update and no search for new pairs, which the group masks
-// would mostly throw away anyway. Queries test the mover's own bounds (boundsOf), so what they find
-// does not depend on the margin.
+// would mostly throw away anyway. Queries test the mover's own bounds, so what they find does not
+// depend on the margin.
 inline constexpr float kMoverMargin = 0.5f;
 
-// The bounds of what the proxy stands for: a mover's own, anything else's as the broadphase knows them.
-inline bool boundsMeet(const btBroadphaseProxy* proxy, const btVector3& min, const btVector3& max) {
-  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-  if (o->getUserIndex() == kColliderEntry) {
-    const auto* s = static_cast<const ColliderState*>(o->getUserPointer());
-    if (s->upright) return TestAabbAgainstAabb2(min, max, s->boundsMin, s->boundsMax);
-  }
-  return TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax);
+// Movers live in a grid of their own (MoverGrid) and are found there by every query. Bullet's
+// broadphase holds only the movers near a dynamic body, which is all that Bullet pairs them with:
+// a mover is lent when its bounds come within kLendReach of a dynamic body's box and handed back
+// once they are twice that far.
+inline constexpr float kLendReach = 2.0f;
+// Cells a few movers wide: what a mover looks at around itself spans one to four of them.
+inline constexpr float kMoverCell = 4.0f;
+
+inline bool isMover(const btCollisionObject* o) {
+  return o->getUserIndex() == kColliderEntry && static_cast<const ColliderState*>(o->getUserPointer())->upright;
 }
 
-// Every collision object whose bounds meet the box [min, max].
+// Every collision object but the movers whose broadphase box meets the box [min, max].
 struct AabbOverlaps : btBroadphaseAabbCallback {
   btVector3 min, max;
   std::vector<btCollisionObject*> found;
   bool process(const btBroadphaseProxy* proxy) override {
-    if (boundsMeet(proxy, min, max)) found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!isMover(o) && TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax)) found.push_back(o);
     return true;
   }
 };
+
+inline GridBox gridBox(const btVector3& min, const btVector3& max) { return {toVec(min), toVec(max)}; }
 
 struct PairHash {
   size_t operator()(const std::pair<uint64_t, uint64_t>& p) const {
@@ -198,6 +211,9 @@ struct PhysicsImpl {
   std::vector<std::unique_ptr<btCollisionShape>> retired;
   std::unordered_set<std::pair<uint64_t, uint64_t>, PairHash> ignored;
   std::vector<ContactPair> triggerPairs, collisionPairs;
+  MoverGrid<ColliderState> movers{kMoverCell};
+  std::vector<ColliderState*> lent;  // movers in Bullet's world, for the dynamic bodies near them
+  uint64_t lendRound = 0;
 
   // ---- registration (physics.cpp) ----
   void attach(Collider& c);
@@ -218,8 +234,20 @@ struct PhysicsImpl {
   void writeBack(BodyState& b);
   void updateMemberShapes(BodyState& b);
   void placeObject(ColliderState& c, Vec3 position, Quat rotation);
-  // Keeps a mover's broadphase box around its new bounds, growing it by kMoverMargin when they leave it.
+  // Takes a mover's new bounds into the grid and keeps its broadphase box around them, growing it
+  // by kMoverMargin when they leave it.
   void moverBounds(ColliderState& c);
+  // Puts the movers near a dynamic body into Bullet's world and takes out those far from every one.
+  void lendMovers(float dt);
+  void putInWorld(ColliderState& mover);
+  void takeOutOfWorld(ColliderState& c);  // a mover leaves the lent ones too
+  // Bullet's ray test against the movers on the segment, less `skip`.
+  void rayTestMovers(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb,
+                     const ColliderState* skip = nullptr);
+
+  // What Bullet's broadphase aabbTest finds, in the same order, without allocating a stack per call.
+  void broadphaseTest(const btVector3& min, const btVector3& max, btBroadphaseAabbCallback& cb);
+  btNodeStack treeStack;
 
   // ---- contacts (physics_contacts.cpp) ----
   void gatherTriggers(std::vector<ContactPair>& out);

@@ -50,12 +50,13 @@ void Physics::setGravity(Vec3 g) {
 void Physics::physicsStep(World&, float dt) {
   PhysicsImpl& p = *impl_;
   p.syncAll();
+  p.lendMovers(dt);
   p.dynamics.stepSimulation(dt, 0);
   for (BodyState* b : p.bodies)
     if (b && b->inWorld && !b->builtKinematic && b->body->isActive()) p.writeBack(*b);
   // Triggers riding on bodies follow them before contacts are gathered.
   for (ColliderState* c : p.colliders)
-    if (c && c->object && c->inWorld) p.syncStandalonePose(*c, false);
+    if (c && c->object && c->placed()) p.syncStandalonePose(*c, false);
   p.report();
 }
 
@@ -82,7 +83,8 @@ void PhysicsImpl::attach(Collider& c) {
 void PhysicsImpl::detach(Collider& c) {
   if (!c.state_) return;
   ColliderState& s = *c.state_;
-  if (s.object && s.inWorld) dynamics.removeCollisionObject(s.object.get());
+  if (s.object && s.inWorld) takeOutOfWorld(s);
+  movers.remove(s.gridPlace);
   if (s.body) {
     auto& m = s.body->members;
     m.erase(std::remove(m.begin(), m.end(), &s), m.end());

@@ -76,10 +76,14 @@ void PhysicsImpl::gatherTriggers(std::vector<ContactPair>& out) {
     btCollisionObject* to = t->object.get();
     near.found.clear();
     to->getCollisionShape()->getAabb(to->getWorldTransform(), near.min, near.max);
-    broadphase.aabbTest(near.min, near.max, near);
+    broadphaseTest(near.min, near.max, near);
+    std::erase_if(near.found, [&](btCollisionObject* o) {
+      return o == to || (o->getBroadphaseHandle()->m_collisionFilterGroup & group::Inert);
+    });
+    movers.forEachMeeting(gridBox(near.min, near.max),
+                          [&](ColliderState* m, const GridBox&) { near.found.push_back(m->object.get()); });
     tests.clear();
     for (btCollisionObject* other : near.found) {
-      if (other == to || (other->getBroadphaseHandle()->m_collisionFilterGroup & group::Inert)) continue;
       const std::vector<std::pair<int, btManifoldPoint>>* hits = &contacts.hits;
       if (const ColliderState* s = standaloneOf(other)) {
         tests.push_back(testTrigger(dynamics, *t, *s, contacts));

@@ -24,6 +24,7 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const int g = proxy->m_collisionFilterGroup;
     if (g & group::Inert) return false;
+    if (isMover(static_cast<btCollisionObject*>(proxy->m_clientObject))) return false;  // see rayTestMovers
     return !(skipTriggers && (g & group::Trigger));
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -71,6 +72,7 @@ std::optional<RayHit> Physics::rayCast(Vec3 origin, Vec3 direction, float maxDis
   hit.direction = toBt(dir);
   hit.m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
   p.dynamics.rayTest(from, to, hit);
+  p.rayTestMovers(from, to, hit);
   if (!hit.object) return std::nullopt;
   Collider* c = PhysicsImpl::colliderOf(hit.object, hit.child);
   if (!c) return std::nullopt;
@@ -108,7 +110,10 @@ void overlapSphereWhere(PhysicsImpl& p, Vec3 center, float radius, std::vector<C
   AabbOverlaps near;
   near.min = toBt(center - Vec3(radius));
   near.max = toBt(center + Vec3(radius));
-  p.broadphase.aabbTest(near.min, near.max, near);
+  p.broadphaseTest(near.min, near.max, near);
+  p.movers.forEachMeeting(gridBox(near.min, near.max), [&](ColliderState* m, const GridBox&) {
+    if (keep(m->owner->object()) && p.sphereTouches(*m, center, radius)) out.push_back(m->owner);
+  });
   for (btCollisionObject* o : near.found) {
     if (ColliderState* s = PhysicsImpl::standaloneOf(o)) {
       if (triggers == Triggers::Ignore && s->trigger) continue;
@@ -132,6 +137,35 @@ void Physics::overlapSphereTagged(Vec3 center, float radius, std::string_view ta
                                   std::vector<Collider*>& out, Triggers triggers) {
   overlapSphereWhere(*impl_, center, radius, out, triggers,
                      [&](const SceneObject& o) { return o.tag == tag || (!orTag.empty() && o.tag == orTag); });
+}
+
+void PhysicsImpl::broadphaseTest(const btVector3& min, const btVector3& max, btBroadphaseAabbCallback& cb) {
+  struct Leaves : btDbvt::ICollide {
+    btBroadphaseAabbCallback* cb = nullptr;
+    void Process(const btDbvtNode* leaf) override { cb->process(static_cast<const btBroadphaseProxy*>(leaf->data)); }
+  } leaves;
+  leaves.cb = &cb;
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+  for (const btDbvt& set : broadphase.m_sets) set.collideTVNoStackAlloc(set.m_root, bounds, treeStack, leaves);
+}
+
+void PhysicsImpl::rayTestMovers(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb,
+                                const ColliderState* skip) {
+  const btTransform rayFrom(btQuaternion::getIdentity(), from), rayTo(btQuaternion::getIdentity(), to);
+  btVector3 inverse;
+  unsigned int sign[3];
+  const btVector3 dir = to - from;
+  for (int i = 0; i < 3; ++i) inverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+  for (int i = 0; i < 3; ++i) sign[i] = inverse[i] < 0;
+  const GridBox span{glm::min(toVec(from), toVec(to)), glm::max(toVec(from), toVec(to))};
+  movers.forEachMeeting(span, [&](ColliderState* m, const GridBox&) {
+    if (m == skip || cb.m_closestHitFraction == 0) return;
+    const btVector3 bounds[2] = {m->boundsMin, m->boundsMax};
+    btScalar lambda = 0;
+    if (!btRayAabb2(from, inverse, sign, bounds, lambda, 0, 1)) return;
+    btCollisionObject* o = m->object.get();
+    btCollisionWorld::rayTestSingle(rayFrom, rayTo, o, o->getCollisionShape(), o->getWorldTransform(), cb);
+  });
 }
 
 bool PhysicsImpl::sphereTouches(ColliderState& c, Vec3 center, float radius) {

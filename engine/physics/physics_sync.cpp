@@ -65,7 +65,7 @@ void PhysicsImpl::syncAll() {
     }
     if (rebuild)
       build(*c);
-    else if (c->object && c->inWorld)
+    else if (c->object && c->placed())
       syncStandalonePose(*c, false);
   }
   for (BodyState* b : bodies) {
@@ -100,8 +100,8 @@ void PhysicsImpl::build(ColliderState& c) {
   const bool upright = col.upright();
   const bool trigger = col.isTrigger && !upright;
 
-  if (c.object && c.inWorld) dynamics.removeCollisionObject(c.object.get());
-  c.inWorld = false;
+  if (c.object && c.inWorld) takeOutOfWorld(c);
+  movers.remove(c.gridPlace);
   c.object.reset();
   if (c.body) {
     auto& m = c.body->members;
@@ -162,11 +162,55 @@ void PhysicsImpl::build(ColliderState& c) {
   c.object->setCollisionFlags(flags);
   // Asleep, so the world never recomputes its bounds; whoever moves it does.
   c.object->forceActivationState(ISLAND_SLEEPING);
+  if (upright) {
+    const auto& capsule = static_cast<const btCapsuleShape&>(*c.shape);
+    c.capsuleExtent =
+        btVector3(capsule.getRadius(), capsule.getRadius() + capsule.getHalfHeight(), capsule.getRadius());
+  }
   syncStandalonePose(c, true);
-  const int grp = trigger ? group::Trigger : upright ? group::Kinematic : group::Static;
-  const int mask = trigger ? 0 : group::Dynamic;
-  dynamics.addCollisionObject(c.object.get(), grp, mask);
+  if (upright) {
+    // Its first broadphase box is the capsule's own, as Bullet makes it when an object comes in.
+    c.shape->getAabb(c.object->getWorldTransform(), c.boxMin, c.boxMax);
+    movers.insert(&c, c.gridPlace, gridBox(c.boundsMin, c.boundsMax));
+    return;
+  }
+  const int grp = trigger ? group::Trigger : group::Static;
+  dynamics.addCollisionObject(c.object.get(), grp, trigger ? 0 : group::Dynamic);
   c.inWorld = true;
+}
+
+void PhysicsImpl::putInWorld(ColliderState& m) {
+  dynamics.addCollisionObject(m.object.get(), group::Kinematic, group::Dynamic);
+  broadphase.setAabb(m.object->getBroadphaseHandle(), m.boxMin, m.boxMax, &dispatcher);
+  m.inWorld = true;
+  lent.push_back(&m);
+}
+
+void PhysicsImpl::takeOutOfWorld(ColliderState& c) {
+  dynamics.removeCollisionObject(c.object.get());
+  c.inWorld = false;
+  if (c.upright) lent.erase(std::find(lent.begin(), lent.end(), &c));
+}
+
+void PhysicsImpl::lendMovers(float dt) {
+  if (movers.size() == 0) return;
+  ++lendRound;
+  const btVector3 keep(2 * kLendReach, 2 * kLendReach, 2 * kLendReach);
+  for (BodyState* b : bodies) {
+    if (!b || !b->inWorld || b->builtKinematic || b->members.empty()) continue;
+    const btRigidBody& body = *b->body;
+    btVector3 min, max;
+    body.getCollisionShape()->getAabb(body.getWorldTransform(), min, max);
+    // Room for what the body travels in the step about to run.
+    const btVector3 travel = 2 * body.getLinearVelocity().absolute() * dt;
+    const GridBox near = gridBox(min - travel - keep / 2, max + travel + keep / 2);
+    movers.forEachMeeting(gridBox(min - travel - keep, max + travel + keep), [&](ColliderState* m, const GridBox& box) {
+      m->nearBody = lendRound;
+      if (!m->inWorld && box.meets(near)) putInWorld(*m);
+    });
+  }
+  for (size_t i = lent.size(); i-- > 0;)
+    if (lent[i]->nearBody != lendRound) takeOutOfWorld(*lent[i]);
 }
 
 void PhysicsImpl::placeObject(ColliderState& c, Vec3 position, Quat rotation) {
@@ -174,7 +218,7 @@ void PhysicsImpl::placeObject(ColliderState& c, Vec3 position, Quat rotation) {
   const bool level = c.upright || c.grid;
   const Quat r = level ? Quat(1, 0, 0, 0) : rotation;
   const Vec3 p = position + (level ? c.offset : rotation * c.offset);
-  btTransform placed(toBt(r), toBt(p));
+  btTransform placed = level ? btTransform(btMatrix3x3::getIdentity(), toBt(p)) : btTransform(toBt(r), toBt(p));
   if (c.grid) {
     c.grid->origin = p;
     const HeightGrid& g = *c.grid;
@@ -182,7 +226,7 @@ void PhysicsImpl::placeObject(ColliderState& c, Vec3 position, Quat rotation) {
     placed = btTransform(btQuaternion::getIdentity(), toBt(p + mid));
   }
   // A mover that only turned keeps its pose in Bullet: its bounds need no update.
-  if (!(c.inWorld && placed == c.object->getWorldTransform())) {
+  if (!(c.placed() && placed == c.object->getWorldTransform())) {
     c.object->setWorldTransform(placed);
     c.version = ++lastVersion;
     if (c.upright)
@@ -196,15 +240,17 @@ void PhysicsImpl::placeObject(ColliderState& c, Vec3 position, Quat rotation) {
 
 void PhysicsImpl::moverBounds(ColliderState& c) {
   // The same bounds as Bullet's own update would give: the shape's, grown by the contact threshold.
+  // An upright capsule's are its centre less and plus its half extents.
   const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-  c.shape->getAabb(c.object->getWorldTransform(), c.boundsMin, c.boundsMax);
-  c.boundsMin -= threshold;
-  c.boundsMax += threshold;
-  btBroadphaseProxy* proxy = c.object->getBroadphaseHandle();
-  if (!c.inWorld || !proxy) return;
-  if (contains(proxy->m_aabbMin, proxy->m_aabbMax, c.boundsMin, c.boundsMax)) return;
+  const btVector3& center = c.object->getWorldTransform().getOrigin();
+  c.boundsMin = center - c.capsuleExtent - threshold;
+  c.boundsMax = center + c.capsuleExtent + threshold;
+  if (c.gridPlace.held()) movers.update(c.gridPlace, gridBox(c.boundsMin, c.boundsMax));
+  if (contains(c.boxMin, c.boxMax, c.boundsMin, c.boundsMax)) return;
   const btVector3 margin(kMoverMargin, kMoverMargin, kMoverMargin);
-  broadphase.setAabb(proxy, c.boundsMin - margin, c.boundsMax + margin, &dispatcher);
+  c.boxMin = c.boundsMin - margin;
+  c.boxMax = c.boundsMax + margin;
+  if (c.inWorld) broadphase.setAabb(c.object->getBroadphaseHandle(), c.boxMin, c.boxMax, &dispatcher);
 }
 
 void PhysicsImpl::syncStandalonePose(ColliderState& c, bool force) {

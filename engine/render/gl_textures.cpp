@@ -61,8 +61,9 @@ GLuint GlTextures::resolve(Textures& textures, const std::string& name, bool ask
 void GlTextures::sync(Textures& textures) {
   if (textures.latestRevision() == synced_) return;
   synced_ = textures.latestRevision();
-  // Uploading ahead is not asking for them: only what is drawn counts as used.
-  for (const std::string& name : textures.names()) resolve(textures, name, false);
+  // Uploading ahead is not asking for them: only what is drawn counts as used. Pictures kept for
+  // their first use wait until something draws them.
+  for (const std::string& name : textures.madeNames()) resolve(textures, name, false);
 }
 
 }  // namespace mh

@@ -112,14 +112,14 @@ Sequence CrossPromo::feedHouseAds(std::vector<Game> games) {
     for (const bool banner : {false, true}) {
       const std::string& address = banner ? g.Banner : g.Interstitial;
       if (address.empty() || !allowsPicture(address)) continue;
-      auto request = world().system<Net>().get(HttpRequest::picture(address));
+      auto request = world().system<Net>().get(HttpRequest::checkedPicture(address));
       co_await arrival(*request);
       if (!request->result().ok) {
         Log::line("House ad picture " + address + ": " + request->result().error);
         continue;
       }
       const std::string name = "HouseAd/" + std::to_string(i) + (banner ? "/Banner" : "/Interstitial");
-      addPictureTexture(world(), name, *request->result().picture);
+      addPictureTexture(world(), name, address, request->result().body);
       (banner ? banners : fullScreen).push_back({name, isWebAddress(g.GameLink) ? g.GameLink : "", g.GameId});
     }
   }

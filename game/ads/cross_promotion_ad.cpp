@@ -73,7 +73,7 @@ Sequence CrossPromotionAd::LoadTexture() {
     Log::line("House ad picture refused: " + address.substr(0, 200));
     co_return;
   }
-  auto request = world().system<Net>().get(HttpRequest::picture(address));
+  auto request = world().system<Net>().get(HttpRequest::checkedPicture(address));
   co_await arrival(*request);
   const HttpResult& result = request->result();
   RawImage* icon = Icon.get();
@@ -82,8 +82,9 @@ Sequence CrossPromotionAd::LoadTexture() {
     co_return;
   }
   const std::string name = "CrossPromotionAd/" + std::to_string(object().slot());
-  addPictureTexture(world(), name, *result.picture);
-  icon->setTexture(TextureRef{name}, Vec2(float(result.picture->width), float(result.picture->height)));
+  addPictureTexture(world(), name, address, result.body);
+  const PictureSize size = *result.pictureSize;
+  icon->setTexture(TextureRef{name}, Vec2(float(size.width), float(size.height)));
   icon->SetNativeSize();
   icon->hitTest = true;
   icon->color.a = 1;

@@ -1,8 +1,9 @@
 #pragma once
-// A downloaded picture as one of the world's named textures, for UI elements to show.
+// A downloaded house-ad picture as one of the world's named textures, for UI elements to show. It
+// arrives checked but still encoded (HttpRequest::checkedPicture) and is decoded when something
+// first shows it, so a run that never draws it (headless) never decodes it. A picture that passed
+// its checks and still does not decode is logged at that moment, once, and shows a plain stand-in.
 #include <string>
-
-#include "engine/net/http_request.h"
 
 namespace mh {
 class World;
@@ -10,6 +11,6 @@ class World;
 
 namespace mh::game {
 
-void addPictureTexture(World& world, const std::string& name, const Picture& picture);
+void addPictureTexture(World& world, const std::string& name, const std::string& address, std::string bytes);
 
 }  // namespace mh::game

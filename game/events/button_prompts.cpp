@@ -18,7 +18,9 @@ std::string padButtonLabel(PadStyle style, std::string_view padButton) {
                                  {"back", "Back"},
                                  {"start", "Start"},
                                  {"left shoulder", "LB"},
-                                 {"right shoulder", "RB"}};
+                                 {"right shoulder", "RB"},
+                                 {"left stick", "LS"},
+                                 {"right stick", "RS"}};
   static const std::map<PadStyle, Labels> own = {
       {PadStyle::Xbox, {{"back", "View"}, {"start", "Menu"}}},
       {PadStyle::PlayStation,
@@ -29,7 +31,9 @@ std::string padButtonLabel(PadStyle style, std::string_view padButton) {
         {"back", "Share"},
         {"start", "Options"},
         {"left shoulder", "L1"},
-        {"right shoulder", "R1"}}},
+        {"right shoulder", "R1"},
+        {"left stick", "L3"},
+        {"right stick", "R3"}}},
       {PadStyle::Nintendo, {{"back", "-"}, {"start", "+"}, {"left shoulder", "L"}, {"right shoulder", "R"}}},
   };
   if (auto style_ = own.find(style); style_ != own.end())

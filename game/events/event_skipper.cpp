@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/events/event_activator.h"
+#include "game/events/global_condition.h"
 
 namespace mh::game {
 
@@ -23,6 +24,7 @@ void EventSkipper::onAfterFrame() {
   const bool frozen = !EventActivator::freezing().empty();
   showIf(button, frozen);
   showIf(offers, !frozen);
+  showIf(touchControls, !GlobalConditionC::freezeAll);
 }
 
 }  // namespace mh::game

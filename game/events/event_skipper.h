@@ -5,6 +5,11 @@
 // stands still while the game is frozen, does not also open on the same Escape. `offers` (what
 // holds the interaction button) is hidden while such an event runs: the offer waits under the
 // dialogue, not over it.
+//
+// `touchControls` (the HUD's on-screen joystick and buttons) is hidden while the game is frozen,
+// event or not: the lion does not listen then, and in a wide window the dialogue box would cover
+// part of them. Only the object is hidden; its canvas's enabled flag, which says whether the player
+// has the controls (paused, won, lost), is the level's and stays as it is.
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
 
@@ -14,6 +19,7 @@ class EventSkipper : public Component {
  public:
   Handle<SceneObject> button;
   Handle<SceneObject> offers;
+  Handle<SceneObject> touchControls;
 
   // Skips every event that holds the freeze.
   void SkipEvents();
@@ -23,6 +29,7 @@ class EventSkipper : public Component {
   template <class D>
   static void describe(D& d) {
     d.field("button", &EventSkipper::button).field("offers", &EventSkipper::offers);
+    d.field("touchControls", &EventSkipper::touchControls);
     d.op("SkipEvents", &EventSkipper::SkipEvents);
   }
 };

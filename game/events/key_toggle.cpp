@@ -6,7 +6,9 @@
 namespace mh::game {
 
 void KeyToggle::onFrame() {
-  if (key.empty() || !world().system<Input>().keyDown(key)) return;
+  const Input& in = world().system<Input>();
+  const bool pressed = (!key.empty() && in.keyDown(key)) || (!button.empty() && in.buttonDown(button));
+  if (!pressed) return;
   if (SceneObject* t = target.get()) t->setActive(!t->activeSelf());
 }
 

@@ -11,7 +11,7 @@ namespace {
 // The actions the help names, with the words it uses for them.
 constexpr std::pair<const char*, const char*> kActions[] = {
     {"Bite", "Fire1"}, {"Swipe", "Fire2"}, {"Jump", "Jump"},    {"Run", "Boost"},
-    {"Howl", "Howl"},  {"Pause", "Pause"}, {"Use", "Interact"},
+    {"Howl", "Howl"},  {"Pause", "Pause"}, {"Use", "Interact"}, {"Help", "Help"},
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/level-play/register.h"
 
+#include "engine/input/input.h"
 #include "game/level-play/active_bars.h"
 #include "game/level-play/arrow.h"
 #include "game/level-play/game_cntroller.h"
@@ -15,7 +16,22 @@
 
 namespace mh::game {
 
+namespace {
+// "Help" shows and hides a map's help box (which holds the level while open): F1, and on a pad the
+// right stick's click, which no other action of the game or the menus uses.
+void bindHelpButton() {
+  static bool bound = false;
+  if (bound) return;
+  bound = true;
+  Input::addDefaultBindings([](Input& in) {
+    in.bindKeyToButton("f1", "Help");
+    in.bindPadButton("right stick", "Help");
+  });
+}
+}  // namespace
+
 void registerLevelPlayTypes() {
+  bindHelpButton();
   auto& types = TypeRegistry::global();
   types.add<ActiveBarsC>("ActiveBarsC");
   types.add<Arrow>("Arrow");

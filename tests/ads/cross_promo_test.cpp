@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -212,6 +213,46 @@ TEST_F(CrossPromoTest, FaultsEndInOneLogLineAndNothingShown) {
     (void)promo;
   }
   (void)good;
+}
+
+// House-ad pictures arrive checked and are decoded when first looked up (a headless run never
+// looks). One that passes the checks but does not decode is reported then, once, and shows a
+// plain stand-in instead of being dropped.
+TEST_F(CrossPromoTest, HousePicturesDecodeOnFirstUseAndABrokenOneIsReportedOnce) {
+  auto house = std::make_shared<HouseBackend>();
+  world.system<AdNetwork>().setBackend(house);
+  std::string broken = test::makePng(12, 6);
+  const size_t data = broken.find("IDAT") + 4;
+  broken[data] = broken[data + 1] = '\xff';  // not a zlib stream; the header and chunks are sound
+  server.serve("broken.png", broken);
+  LogCapture log;
+  loader(listUrl(R"({"Items":[)" + entry("a", "https://a.example", server.url("/file/pic.png")) + "," +
+                 entry("b", "https://b.example", server.url("/file/broken.png")) + "]}"));
+  settle();
+  EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+  EXPECT_EQ(house->creativeCount(true), 2u);
+
+  Textures& textures = world.system<Textures>();
+  const std::vector<std::string> made = textures.madeNames();
+  for (const char* name : {"HouseAd/0/Banner", "HouseAd/1/Banner"})
+    EXPECT_EQ(std::find(made.begin(), made.end(), name), made.end()) << name << " was decoded before use";
+
+  const TextureImage* good = textures.find("HouseAd/0/Banner");
+  ASSERT_NE(good, nullptr);
+  EXPECT_EQ(good->width, 12);
+  EXPECT_EQ(good->height, 6);
+  EXPECT_EQ(good->rgba[1], 0x33);
+  EXPECT_TRUE(log.lines().empty());
+
+  for (int look = 0; look < 3; ++look) {
+    const TextureImage* standIn = textures.find("HouseAd/1/Banner");
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->width, 1);
+  }
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("House ad picture " + server.url("/file/broken.png") + ": picture does not decode"),
+            std::string::npos)
+      << log.lines()[0];
 }
 
 TEST_F(CrossPromoTest, TheBundledListFeedsTheHouseBackEndOffline) {

@@ -1,8 +1,10 @@
 // Starting, walking through and ending events: the start conditions, the waiting and branching
 // kinds, and the freeze flags on every way an event can end.
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "game/combat/attack_trigger.h"
 #include "game/events/animate_text.h"
 #include "game/events/event_skipper.h"
@@ -465,6 +467,36 @@ TEST_F(EventTest, TheSkipperShowsSkipInsteadOfTheOffersWhileAnEventHoldsTheGame)
   EXPECT_FALSE(frozen());
   EXPECT_FALSE(skip.activeSelf());
   EXPECT_TRUE(offers.activeSelf());
+}
+
+TEST_F(EventTest, TheTouchControlsMakeWayWhileTheGameIsFrozenAndTheirCanvasStaysTheLevels) {
+  SceneObject& controls = world.create("Controls");
+  auto& canvas = controls.add<Canvas>();
+  auto& skipper = world.create("EventUI").add<game::EventSkipper>();
+  skipper.touchControls = &controls;
+  auto& a = event(StartConditions::None, {wait(30), mark(1)}, freezing);
+  stepFrames(world, 1);
+  EXPECT_TRUE(uiShown(controls));
+  a.ActivateEvent();
+  stepFrames(world, 1);
+  EXPECT_FALSE(uiShown(controls));
+  EXPECT_TRUE(canvas.isEnabled());  // the player still has the controls: only their picture went
+  // The level takes the controls away meanwhile (the window lost focus): the event's end brings
+  // the object back, not the controls.
+  canvas.setEnabled(false);
+  a.Skip();
+  stepFrames(world, 1);
+  EXPECT_TRUE(controls.activeSelf());
+  EXPECT_FALSE(uiShown(controls));
+  canvas.setEnabled(true);
+  EXPECT_TRUE(uiShown(controls));
+  // A freeze that a step raised and left up holds the game as well, with no event running.
+  game::GlobalConditionC::freezeAll = true;
+  stepFrames(world, 1);
+  EXPECT_FALSE(uiShown(controls));
+  game::GlobalConditionC::freezeAll = false;
+  stepFrames(world, 1);
+  EXPECT_TRUE(uiShown(controls));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The shipped maps' HUD on the window shapes players use, with the house ad banner along the top
-// and the level's opening dialogue up: every piece on the screen, none under the banner or under
-// another, and the touch controls big enough for a finger and clear of the dialogue box.
+// The shipped maps' HUD on the window shapes players use, with the house ad banner along the top:
+// with the level's opening dialogue up, every piece and the dialogue box on the screen and clear
+// of the banner, the touch controls out of the way; once the hunt is on, the touch controls back,
+// big enough for a finger, and nothing under the banner or under another piece.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/ad_network.h"
 #include "engine/gui/gui.h"
 #include "engine/minimap/minimap_display.h"
 #include "engine/net/net.h"
 #include "engine/scenefile/scene_files.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/ui.h"
+#include "game/events/event_skipper.h"
 #include "game/register.h"
 #include "tests/support/test_support.h"
 
@@ -61,6 +64,9 @@ class HudLayout : public ::testing::TestWithParam<MapCase> {
     game::registerAllTypes();
     useContentDirectory(world, contentDir());
     world.system<Net>().setContentRoot(contentDir());  // the house-ad list and its banner
+    // The banner comes on the same frame every time, however busy the machine is.
+    world.system<Net>().setLockstep(true);
+    world.system<AdNetwork>().setLockstep(true);
     screen = GetParam().screen;
     world.system<Ui>().setScreenSize(int(screen.x), int(screen.y));
     world.system<Gui>().setScreenSize(int(screen.x), int(screen.y));
@@ -93,43 +99,49 @@ TEST_P(HudLayout, EveryPieceShowsClearOfTheBannerAndOfEachOther) {
   ASSERT_TRUE(isShown(world, "AdBanner/Picture"));
   ASSERT_TRUE(isShown(world, "EventUI/Dialogue"));
   const Piece banner = piece("AdBanner/Picture");
+  const Piece dialogue = piece("EventUI/Dialogue");
+  EXPECT_TRUE(onScreen(dialogue.rect, screen));
+  EXPECT_FALSE(overlap(dialogue.rect, banner.rect)) << "the dialogue under the banner";
 
   std::vector<Piece> hud;
   for (const char* path : {"HUD/Time", "HUD/Progress", "HUD/Icon1", "HUD/Counter1", "HUD/Name1", "HUD/Gauges/Health",
                            "HUD/Gauges/Stamina", "HUD/Level", "HUD/Balance"})
     hud.push_back(piece(path));
+  hud.push_back(minimap());
+  std::vector<Piece> onTheScreen = hud;  // the bright map's plates too, which sit under pieces on purpose
+  if (world.findPath("HUD/TargetPlate")) {
+    onTheScreen.push_back(piece("HUD/TargetPlate"));
+    onTheScreen.push_back(piece("HUD/TimePlate"));
+  }
+  for (const Piece& p : onTheScreen) {
+    EXPECT_TRUE(onScreen(p.rect, screen)) << p.path;
+    EXPECT_FALSE(overlap(p.rect, banner.rect)) << p.path << " under the banner";
+  }
+
+  // The touch controls make way for the dialogue while the event holds the game, and come back
+  // with the hunt.
+  for (const auto& c : kTouchControls) EXPECT_FALSE(isShown(world, c.path)) << c.path << " shown during the event";
+  world.findPath("EventUI")->get<game::EventSkipper>()->SkipEvents();
+  stepFrames(world, 1);
+  ASSERT_FALSE(isShown(world, "EventUI/Dialogue"));
+
   if (world.findPath("HUD/TargetPlate")) {
     // The bright map's plates hold the target row, the clock and the status lines: they must clear
     // each other.
     expectApart({piece("HUD/TargetPlate"), piece("HUD/TimePlate"), piece("HUD/StatusPlate"),
                  piece("HUD/Controls/PauseButton"), minimap()});
-    hud.push_back(piece("HUD/TargetPlate"));
-    hud.push_back(piece("HUD/TimePlate"));
   }
-  std::vector<Piece> controls;
+  std::vector<Piece> apart;  // nothing a finger aims at sits on another piece
   for (const auto& c : kTouchControls) {
-    controls.push_back(piece(c.path));
-    const Vec2 size = controls.back().rect.size();
+    const Piece control = piece(c.path);
+    const Vec2 size = control.rect.size();
     EXPECT_GE(std::min(size.x, size.y), 0.8f * c.side - 0.01f) << c.path << " shrinks below a finger's size";
+    EXPECT_TRUE(onScreen(control.rect, screen)) << c.path;
+    EXPECT_FALSE(overlap(control.rect, banner.rect)) << c.path << " under the banner";
+    apart.push_back(control);
   }
-  hud.push_back(minimap());
-
-  for (const Piece& p : hud) EXPECT_TRUE(onScreen(p.rect, screen)) << p.path;
-  for (const Piece& p : controls) EXPECT_TRUE(onScreen(p.rect, screen)) << p.path;
-  for (const Piece& p : hud) EXPECT_FALSE(overlap(p.rect, banner.rect)) << p.path << " under the banner";
-  for (const Piece& p : controls) EXPECT_FALSE(overlap(p.rect, banner.rect)) << p.path << " under the banner";
-
-  std::vector<Piece> apart = controls;  // nothing a finger aims at sits on another piece
-  for (const Piece& p : hud)
-    if (p.path != "HUD/TargetPlate" && p.path != "HUD/TimePlate") apart.push_back(p);
+  apart.insert(apart.end(), hud.begin(), hud.end());
   expectApart(apart);
-
-  // Upright there is room for the dialogue above the controls; a wide screen has none, and the
-  // opaque box covers what it must while the event holds the game.
-  if (screen.y > screen.x) {
-    const Piece box = piece("EventUI/Dialogue");
-    for (const Piece& c : controls) EXPECT_FALSE(overlap(c.rect, box.rect)) << c.path << " under the dialogue";
-  }
 }
 
 std::string caseName(const ::testing::TestParamInfo<MapCase>& info) {

@@ -1,8 +1,11 @@
 // The shipped jungle map, loaded from the content directory and played headless for a while.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
+#include <string>
+#include <vector>
 
+#include "engine/ads/ad_network.h"
 #include "engine/core/log.h"
 #include "engine/net/net.h"
 #include "engine/prefs/prefs.h"
@@ -23,6 +26,10 @@ class JungleScene : public ::testing::Test {
     game::registerAllTypes();
     useContentDirectory(world, contentDir());
     world.system<Net>().setContentRoot(contentDir());  // the house-ad list and pictures
+    // As the headless game runs: downloads and ad answers land on the same frames however busy the
+    // machine is, so what the ad controller reports by the end is the same every time.
+    world.system<Net>().setLockstep(true);
+    world.system<AdNetwork>().setLockstep(true);
   }
   World world;
 };
@@ -43,10 +50,12 @@ TEST_F(JungleScene, AFreshStoreStartsTheFirstLevelWithTheLionOnASpawnPoint) {
   EXPECT_EQ(labelText(world, "HUD/Counter1").value_or("?"), "0 / 2");
   EXPECT_FALSE(isShown(world, "HUD/Counter2"));
   EXPECT_EQ(world.findAllWithTag("Enemy").size(), 25u);
-  // Nothing goes wrong: the only lines are the ad controller's reports of its progress.
-  const std::set<std::string> adProgress{"Initialization complete.", "Requesting Banner ad.", "Banner ad loaded.",
-                                         "Interstitial ad loaded."};
-  for (const std::string& line : log.lines()) EXPECT_TRUE(adProgress.count(line)) << line;
+  // Nothing goes wrong: the only lines are the ad controller's reports of its progress, each once
+  // (the network's thread and the main thread write them, so their order is not the point).
+  std::vector<std::string> lines = log.lines();
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, (std::vector<std::string>{"Banner ad loaded.", "Initialization complete.", "Interstitial ad loaded.",
+                                             "Requesting Banner ad."}));
 }
 
 TEST_F(JungleScene, KillingTwoDeerCompletesTheFirstHuntAndPays) {

@@ -161,6 +161,7 @@ TEST_F(SceneHelpersTest, HelpNamesTheConnectedPadsButtonsAsTheyAreBound) {
   in.bindPadButton("b", "Fire2");
   in.bindPadButton("start", "Pause");
   in.bindPadButton("y", "Fire1");  // a second button for one action: the help names the first
+  in.bindPadButton("right stick", "Help");
 
   box.setActive(true);
   EXPECT_EQ(text.text, "");  // no pad, no line
@@ -169,13 +170,13 @@ TEST_F(SceneHelpersTest, HelpNamesTheConnectedPadsButtonsAsTheyAreBound) {
   Gamepads& pads = world.system<Gamepads>();
   pads.padConnected({1, "pad", PadStyle::PlayStation});
   box.setActive(true);
-  EXPECT_EQ(text.text, "Gamepad:  Bite Square  Swipe Circle  Pause Options");
+  EXPECT_EQ(text.text, "Gamepad:  Bite Square  Swipe Circle  Pause Options  Help R3");
   box.setActive(false);
 
   pads.padConnected({2, "pad", PadStyle::Nintendo});  // plugged in later, but the first one is in use
   pads.used(InputDevice::Gamepad, 1);
   box.setActive(true);
-  EXPECT_EQ(text.text, "Gamepad:  Bite Square  Swipe Circle  Pause Options");
+  EXPECT_EQ(text.text, "Gamepad:  Bite Square  Swipe Circle  Pause Options  Help R3");
 }
 
 }  // namespace

@@ -108,12 +108,26 @@ TEST_F(NetTest, PicturesDecodeOffTheMainThreadWithinTheirLimits) {
   EXPECT_EQ(ok.picture->rgba[0], 0xff);
   EXPECT_EQ(ok.picture->rgba[1], 0x33);
 
+  // A checked picture keeps its bytes and size for decoding later, and is refused for the same faults.
+  const HttpResult checked = run(HttpRequest::checkedPicture(server.url("/file/ok.png")));
+  ASSERT_TRUE(checked.ok) << checked.error;
+  EXPECT_FALSE(checked.picture);
+  EXPECT_EQ(checked.body, test::makePng(8, 4));
+  ASSERT_TRUE(checked.pictureSize);
+  EXPECT_EQ(checked.pictureSize->width, 8);
+  EXPECT_EQ(checked.pictureSize->height, 4);
+
   for (const char* name : {"corrupt.png", "huge.png", "big.bin"}) {
-    SCOPED_TRACE(name);
-    const HttpResult bad = run(HttpRequest::picture(server.url(std::string("/file/") + name)));
-    EXPECT_FALSE(bad.ok);
-    EXPECT_FALSE(bad.picture);
-    EXPECT_FALSE(bad.error.empty());
+    for (const HttpRequest& request : {HttpRequest::picture(server.url(std::string("/file/") + name)),
+                                       HttpRequest::checkedPicture(server.url(std::string("/file/") + name))}) {
+      SCOPED_TRACE(request.url + (request.kind == HttpRequest::Kind::Picture ? " decoded" : " checked"));
+      const HttpResult bad = run(request);
+      EXPECT_FALSE(bad.ok);
+      EXPECT_FALSE(bad.picture);
+      EXPECT_FALSE(bad.pictureSize);
+      EXPECT_TRUE(bad.body.empty());
+      EXPECT_FALSE(bad.error.empty());
+    }
   }
 }
 

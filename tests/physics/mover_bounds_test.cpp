@@ -129,5 +129,41 @@ TEST(MoverBounds, AMoverPutFarAwayOrRemovedIsSeenOnlyWhereItIs) {
   EXPECT_EQ(moversIn(crowd.physics.overlapSphere(from + Vec3(-0.9f, 1, 0), 0.6f)), std::vector<Collider*>{});
 }
 
+TEST(MoverBounds, AMoverPutSomewhereByGameCodeIsFoundThereAfterTheNextStep) {
+  Crowd crowd(2);
+  CharacterMover& moved = *crowd.movers[0];
+  const Vec3 from = Crowd::feet(moved);
+  moved.transform().setPosition({20, 0, -20});  // no move of its own follows
+  crowd.world.step(0.02f);
+  EXPECT_TRUE(moversIn(crowd.physics.overlapSphere(from + Vec3(0, 1, 0), 0.1f)).empty());
+  EXPECT_EQ(moversIn(crowd.physics.overlapSphere({20, 1, -20}, 0.6f)), std::vector<Collider*>{&moved});
+  const auto hit = crowd.physics.rayCast({20, 1, -25}, {0, 0, 1}, 10, Triggers::Ignore);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, &moved);
+  EXPECT_NEAR(hit->distance, 4.5f, 0.01f);
+}
+
+// Rigid bodies collide with movers they come near, wherever those movers are and however fast the
+// body comes.
+TEST(MoverBounds, RigidBodiesMeetMoversWhereverTheyAre) {
+  World world;
+  floorBox(world);
+  CharacterMover& under = mover(world, "Under", {20, 0, 20});
+  mover(world, "Wall", {-20, 0, 0});
+  world.step(0.02f);
+
+  // Dropped from high above, a ball comes to rest on the mover's head and not on the floor.
+  SceneObject& dropped = ball(world, "Dropped", Crowd::feet(under) + Vec3(0, 12, 0), 0.3f);
+  dropped.add<Rigidbody>();
+  // Thrown at the other mover from far away, a ball stops short of its capsule.
+  SceneObject& thrown = ball(world, "Thrown", {0, 1, 0}, 0.3f);
+  Rigidbody& throwBody = thrown.add<Rigidbody>();
+  throwBody.useGravity = false;
+  throwBody.addForce({-25, 0, 0}, ForceMode::VelocityChange);
+  stepSeconds(world, 3, 0.02f);
+  EXPECT_NEAR(dropped.transform().position().y, 2.3f, 0.05f);
+  EXPECT_GT(thrown.transform().position().x, -20 + kRadius + 0.3f - 0.05f);
+}
+
 }  // namespace
 }  // namespace mh::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -35,6 +36,47 @@ TEST(Textures, StartWithTheBaseTexturesAndEveryRegisteredSet) {
   }
   ASSERT_NE(t.find("TestSetA"), nullptr);
   EXPECT_EQ(t.find("BarRed")->width, 3);
+}
+
+// Nothing is painted until someone looks; what is added before the starting sets are made still
+// wins over a starting texture of its name, and a picture for first use is made once, when looked up.
+TEST(Textures, StartingSetsAndFirstUsePicturesAreMadeOnlyWhenLookedAt) {
+  static int setsMade = 0;
+  static bool registered = false;
+  if (!registered) {
+    Textures::addStartingSet([] {
+      ++setsMade;
+      Textures::Set set;
+      set.emplace_back("CountedSet", TextureImage(2, 2));
+      return set;
+    });
+    registered = true;
+  }
+  const int before = setsMade;
+  World world;
+  Textures& t = world.system<Textures>();
+  t.add("CountedSet", TextureImage(5, 5));
+  int made = 0;
+  t.addOnFirstUse("Later", [&made] {
+    ++made;
+    return TextureImage(3, 1);
+  });
+  EXPECT_EQ(setsMade, before);
+  EXPECT_EQ(made, 0);
+
+  const std::vector<std::string> ready = t.madeNames();  // a look: the starting sets are made
+  EXPECT_EQ(setsMade, before + 1);
+  EXPECT_NE(std::find(ready.begin(), ready.end(), "White"), ready.end());
+  EXPECT_EQ(std::find(ready.begin(), ready.end(), "Later"), ready.end());
+  EXPECT_EQ(t.find("CountedSet")->width, 5);
+
+  const uint64_t revision = t.latestRevision();
+  ASSERT_NE(t.find("Later"), nullptr);
+  EXPECT_EQ(t.find("Later")->width, 3);
+  EXPECT_EQ(made, 1);
+  EXPECT_GT(t.latestRevision(), revision);  // the renderer uploads it
+  t.madeNames();
+  EXPECT_EQ(setsMade, before + 1);
 }
 
 TEST(Textures, ReplacingATextureMovesItsRevisionOnAndBadPicturesAreRefused) {

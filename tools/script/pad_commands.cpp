@@ -141,7 +141,9 @@ std::optional<SDL_GameControllerButton> buttonNamed(const std::string& name) {
                                               SDL_CONTROLLER_BUTTON_DPAD_UP,
                                               SDL_CONTROLLER_BUTTON_DPAD_DOWN,
                                               SDL_CONTROLLER_BUTTON_DPAD_LEFT,
-                                              SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+                                              SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                                              SDL_CONTROLLER_BUTTON_LEFTSTICK,
+                                              SDL_CONTROLLER_BUTTON_RIGHTSTICK};
   const auto& names = Gamepads::padButtonNames();  // in the same order
   for (size_t i = 0; i < names.size(); ++i)
     if (names[i] == name) return buttons[i];
@@ -176,7 +178,8 @@ std::optional<Command> button(const Words& w, std::string& error) {
   if (!pressed || (how != "down" && how != "up" && how != "tap")) {
     error =
         "expected \"pad button NAME down|up|tap\" with NAME one of a, b, x, y, \"left shoulder\", "
-        "\"right shoulder\", back, start, \"dpad up\", \"dpad down\", \"dpad left\", \"dpad right\"";
+        "\"right shoulder\", back, start, \"dpad up\", \"dpad down\", \"dpad left\", \"dpad right\", "
+        "\"left stick\", \"right stick\"";
     return std::nullopt;
   }
   return padAction([b = *pressed, how](VirtualPads& pads) {

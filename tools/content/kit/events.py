@@ -27,6 +27,7 @@ LINE = BOX + "/Line"
 OFFERS = UI + "/Offers"
 INTERACT = OFFERS + "/Interact"
 CAMERA = "Main Camera"
+TOUCH_CONTROLS = "HUD/Controls"  # made by kit.hunt_map's hud()
 
 # Step kinds by name (ParametersType).
 CHECK, WAIT, MOVE, DIALOGUE = "ConditionCheck", "Wait", "MoveObjectTowards", "Dialogue"
@@ -34,13 +35,15 @@ CHECK, WAIT, MOVE, DIALOGUE = "ConditionCheck", "Wait", "MoveObjectTowards", "Di
 
 def event_ui(template=False):
     """The event layer: a full-screen fade, the dialogue box with the speaker's name, the skip
-    button shown while an event holds the game, and the lion's interaction button (handed to a
-    lion made from a template by the link, with `template`)."""
+    button shown while an event holds the game (the HUD's touch controls, TOUCH_CONTROLS, hidden
+    meanwhile), and the lion's interaction button (handed to a lion made from a template by the
+    link, with `template`)."""
     # A band over the lower part of the screen, clear of the lion's status panel at the bottom; it
-    # takes most of the width, so it reads on a phone held either way. Opaque: the touch controls
-    # it covers would show through.
-    # Upright, there is room above the touch controls (which keep their finger size there), so it
-    # sits clear of them; its floor keeps the text readable on a small screen.
+    # takes most of the width, so it reads on a phone held either way, and it is opaque, so the line
+    # reads over any scene. The HUD's touch controls, which it would cover in a wide window, make
+    # way while the game is frozen (EventSkipper.touchControls).
+    # Upright it sits higher, where the touch controls are not; its floor keeps the text readable
+    # on a small screen.
     box = obj("Dialogue", comp("RectTransform", anchorMin=[0.1, 1], anchorMax=[0.9, 1], pivot=[0.5, 1],
                                position=[0, -134], size=[0, 176], minScale=0.8),
               comp("PortraitRect", anchorMin=[0.04, 1], anchorMax=[0.96, 1], pivot=[0.5, 1], position=[0, -290],
@@ -68,7 +71,7 @@ def event_ui(template=False):
     # The offers give way to the dialogue while an event holds the game.
     offers = obj("Offers", stretch(), children=[interact])
     return obj(UI, comp("Canvas", sortOrder=3, referenceResolution=[1280, 720]),
-               comp("EventSkipper", button=UI + "/Skip", offers=OFFERS), *link,
+               comp("EventSkipper", button=UI + "/Skip", offers=OFFERS, touchControls=TOUCH_CONTROLS), *link,
                children=[obj("Fade", stretch(), image((0, 0, 0, 0), hitTest=False)), box, skip, offers])
 
 

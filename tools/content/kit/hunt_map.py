@@ -77,7 +77,7 @@ def game_controller(level_count, spawn_points, scene_name, level_save, level_sel
                     EnemyName="HUD/EnemyBar/Name", SceneName=scene_name, myLevelSave=level_save,
                     _levelSelection=level_selection, pauseNotice="Panels/PausePanel/Box/Notice"),
                comp("PauseShortcut"),
-               comp("KeyToggle", key="f1", target="Panels/Help"),
+               comp("KeyToggle", button="Help", target="Panels/Help"),
                comp("MinimapOnOffC", minimapCam="HUD/Minimap"),
                comp("FullScreenOption"))
 
@@ -175,7 +175,7 @@ HELP_TEXT = ("Move: W A S D or arrows, left stick, on-screen joystick\n"
              "Turn the camera: hold the right mouse button, right stick, swipe\n"
              "Bite: J or Left Ctrl   Swipe: K or Left Alt   Jump: Space\n"
              "Run: Left Shift   Howl: Q   Minimap: M   Pause and resume: Escape or P\n"
-             "Full screen: F5   Developer overlay: F12   This help: F1")
+             "Full screen: F11   Developer overlay: F12   This help: F1")
 
 
 def panels():
