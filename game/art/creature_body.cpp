@@ -32,6 +32,11 @@ Vec2 coatUv(Vec3 position, Vec3 normal, const Frame& frame) {
   return {along / 0.9f, round * t + aroundLeg * (1 - t)};
 }
 
+Builder::Builder(const Proportions& p) : proportions_(p) {
+  model_.name = look_.name = p.name;
+  meshing(p.coat.name, {.cell = 0.025f, .share = 0.75f, .uv = {}});
+}
+
 int Builder::bone(const std::string& name, const std::string& parent, Vec3 position) {
   return model_.skeleton.addBone(name, parent, {position, Quat(1, 0, 0, 0)});
 }
@@ -73,8 +78,8 @@ void Builder::ellipsoid(const std::string& material, const std::string& bone, Ve
   surface(material).add(s);
 }
 
-void Builder::region(const std::string& from, const std::string& to, std::function<bool(Vec3)> where) {
-  regions_.push_back({from, to, std::move(where)});
+void Builder::region(const std::string& from, const std::string& to, RegionFn inside) {
+  regions_.push_back({from, to, std::move(inside)});
 }
 
 void Builder::clip(const std::string& name, float length, WrapMode wrap,
@@ -98,40 +103,18 @@ void Builder::clip(const std::string& name, float length, WrapMode wrap,
 
 namespace {
 
-// Splits a polygonised surface into one skinned mesh per material, by each triangle's middle.
-std::vector<ModelSkin> splitSkin(const SurfaceMesh& s, const std::string& material,
-                                 const std::vector<std::pair<std::string, std::function<bool(Vec3)>>>& regions,
-                                 const std::vector<Mat4>& inverseBind) {
-  std::vector<std::string> names{material};
-  for (const auto& r : regions) names.push_back(r.first);
-  std::vector<SkinnedMesh> meshes(names.size());
-  std::vector<std::vector<int32_t>> remap(names.size(), std::vector<int32_t>(s.mesh.vertices.size(), -1));
-  for (size_t t = 0; t + 2 < s.mesh.indices.size(); t += 3) {
-    const uint32_t* tri = &s.mesh.indices[t];
-    const Vec3 middle =
-        (s.mesh.vertices[tri[0]].position + s.mesh.vertices[tri[1]].position + s.mesh.vertices[tri[2]].position) / 3.0f;
-    size_t which = 0;
-    for (size_t r = 0; r < regions.size(); ++r)
-      if (regions[r].second(middle)) {
-        which = r + 1;
-        break;
-      }
-    SkinnedMesh& m = meshes[which];
-    for (int k = 0; k < 3; ++k) {
-      int32_t& v = remap[which][tri[k]];
-      if (v < 0) {
-        v = int32_t(m.rest.vertices.size());
-        m.rest.vertices.push_back(s.mesh.vertices[tri[k]]);
-        m.skin.push_back(s.skin[tri[k]]);
-      }
-      m.rest.indices.push_back(uint32_t(v));
-    }
-  }
+// A polygonised surface as one skin per material: the surface's own and its regions'.
+std::vector<ModelSkin> skinsOf(const SurfaceMesh& s, const std::vector<std::string>& materials,
+                               const std::vector<RegionFn>& regions, const std::vector<Mat4>& inverseBind) {
+  std::vector<SurfaceMesh> pieces = cutRegions(s, regions);
   std::vector<ModelSkin> out;
-  for (size_t i = 0; i < meshes.size(); ++i) {
-    if (meshes[i].rest.indices.empty()) continue;
-    meshes[i].inverseBind = inverseBind;
-    out.push_back({std::make_shared<const SkinnedMesh>(std::move(meshes[i])), names[i], nullptr});
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].mesh.indices.empty()) continue;
+    SkinnedMesh m;
+    m.rest = std::move(pieces[i].mesh);
+    m.skin = std::move(pieces[i].skin);
+    m.inverseBind = inverseBind;
+    out.push_back({std::make_shared<const SkinnedMesh>(std::move(m)), materials[i], nullptr});
   }
   return out;
 }
@@ -142,26 +125,24 @@ void Builder::finishSkins(size_t triangleBudget) {
   std::vector<Mat4> inverseBind;
   for (const Bone& b : model_.skeleton.bones()) inverseBind.push_back(glm::translate(Mat4(1), -at(b.name)));
   const Frame frame(proportions_);
-  const std::string coat = proportions_.coat.name;
   auto surfaces = surfaces_;
   auto regions = regions_;
-  look_.skins = std::make_shared<LazySkins>([surfaces, regions, inverseBind, frame, coat, triangleBudget] {
+  look_.skins = std::make_shared<LazySkins>([surfaces, regions, inverseBind, frame, triangleBudget] {
     std::vector<ModelSkin> out;
     for (const auto& [material, surface] : surfaces) {
+      const Meshing& meshing = surface.meshing;
       SurfaceOptions o;
-      // The coat takes most of the budget; manes, horns and the like share the rest.
-      const bool main = material == coat;
-      o.cell = main ? 0.025f : 0.02f;
-      o.maxTriangles = main ? triangleBudget * 3 / 4 : triangleBudget / 8;
-      o.uv = [&frame](Vec3 p, Vec3 n) { return coatUv(p, n, frame); };
-      std::vector<std::pair<std::string, std::function<bool(Vec3)>>> mine;
+      o.cell = meshing.cell;
+      o.maxTriangles = size_t(float(triangleBudget) * meshing.share);
+      o.uv = meshing.uv ? meshing.uv : [&frame](Vec3 p, Vec3 n) { return coatUv(p, n, frame); };
+      std::vector<std::string> materials{material.substr(0, material.find('/'))};
+      std::vector<RegionFn> mine;
       for (const Region& r : regions)
-        if (r.from == material) mine.emplace_back(r.to, r.where);
-      const std::string drawn = material.substr(0, material.find('/'));
-      std::vector<ModelSkin> near = splitSkin(surface.polygonise(o), drawn, mine, inverseBind);
-      // Far away a fifth of the triangles reads the same.
-      o.maxTriangles /= 5;
-      std::vector<ModelSkin> far = splitSkin(surface.polygonise(o), drawn, mine, inverseBind);
+        if (r.from == material) materials.push_back(r.to), mine.push_back(r.inside);
+      std::vector<ModelSkin> near = skinsOf(surface.field.polygonise(o), materials, mine, inverseBind);
+      // Far away a fifth of the triangles reads the same, except on a slim part a coarser grid loses.
+      if (!meshing.slim) o.maxTriangles /= 5;
+      std::vector<ModelSkin> far = skinsOf(surface.field.polygonise(o), materials, mine, inverseBind);
       for (ModelSkin& s : near) {
         for (ModelSkin& f : far)
           if (f.material == s.material) s.far = f.mesh;

@@ -10,6 +10,7 @@
 #include "engine/anim/model.h"
 #include "engine/render/implicit_surface.h"
 #include "engine/render/model_look.h"
+#include "game/art/skin_regions.h"
 
 namespace mh::art {
 
@@ -29,7 +30,7 @@ struct Proportions {
   Crown crown = Crown::None;
   bool clothes = false;  // the lion's shirt and pants
   // The ground speeds the game moves it at, in units a second, which the gaits' strides match.
-  float walkSpeed = 2, runSpeed = 4;
+  float walkSpeed = 2, runSpeed = 4, backSpeed = 1;
   MaterialDefault coat, accent;
   MaterialDefault extra;  // mane or ridge, when the crown needs its own colour
 };
@@ -49,7 +50,7 @@ struct Frame {
 
 class Builder {
  public:
-  explicit Builder(const Proportions& p) : proportions_(p) { model_.name = look_.name = p.name; }
+  explicit Builder(const Proportions& p);
 
   int bone(const std::string& name, const std::string& parent, Vec3 position);
   // The bone's rest position in model space (rest rotations are all identity).
@@ -63,14 +64,24 @@ class Builder {
 
   // The smooth surface drawn with `material`; primitives are given in model space at rest. A
   // "Material/part" name is a surface of its own in that material, meshed apart (a jaw that opens).
-  ImplicitSurface& surface(const std::string& material) { return surfaces_[material]; }
+  ImplicitSurface& surface(const std::string& material) { return surfaces_[material].field; }
   void capsule(const std::string& material, const std::string& bone, Vec3 a, Vec3 b, float ra, float rb,
                float blend = 0.06f, float roughness = 0);
   void ellipsoid(const std::string& material, const std::string& bone, Vec3 centre, Vec3 radii, float blend = 0.06f,
                  Vec3 euler = Vec3(0), float roughness = 0);
-  // Triangles of the `from` surface's skin whose middle `where` picks go to material `to` instead
-  // (the lion's shirt and pants are regions of its body).
-  void region(const std::string& from, const std::string& to, std::function<bool(Vec3)> where);
+  // How a surface is meshed: its grid, its share of the creature's triangles, and its texture
+  // coordinates (by default the coat's, round the body). The coat takes most of the budget unless
+  // told otherwise; manes, horns and the like share the rest.
+  struct Meshing {
+    float cell = 0.02f;
+    float share = 1.0f / 8;
+    std::function<Vec2(Vec3 position, Vec3 normal)> uv;
+    bool slim = false;  // far away it keeps its grid: a coarser one would lose it
+  };
+  void meshing(const std::string& material, Meshing m) { surfaces_[material].meshing = std::move(m); }
+  // Where `inside` is positive, the `from` surface's skin is drawn with material `to` instead (the
+  // lion's shirt and pants are regions of its body), cut cleanly along the boundary.
+  void region(const std::string& from, const std::string& to, RegionFn inside);
 
   // A clip in which each bone with a motion moves on top of its rest pose; the motion gets the
   // clip's phase (0..1).
@@ -91,17 +102,23 @@ class Builder {
  private:
   struct Region {
     std::string from, to;
-    std::function<bool(Vec3)> where;
+    RegionFn inside;
+  };
+  struct Surface {
+    ImplicitSurface field;
+    Meshing meshing;
   };
   Proportions proportions_;
   Model model_;
   ModelLook look_;
-  std::map<std::string, ImplicitSurface> surfaces_;
+  std::map<std::string, Surface> surfaces_;
   std::vector<Region> regions_;
 };
 
 // The skeleton, surfaces and details of a recipe.
 void buildBody(Builder& b, const Proportions& p);
+// The lion's face, mane and hat mount (in place of the plain head and crown).
+void buildLionHead(Builder& b, const Proportions& p);
 // Every clip the components play, for a recipe.
 void buildClips(Builder& b, const Proportions& p);
 // Texture coordinates on a creature: along the body and round it from the back (v = 0) to the

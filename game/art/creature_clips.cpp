@@ -164,9 +164,10 @@ void buildClips(Builder& b, const Proportions& p) {
   trot.lift = 0.22f, trot.bob = 0.02f, trot.pitch = 1.2f, trot.roll = 1;
   Gait run = makeGait(p.runSpeed, span, 0.3f, gallopLegs, 0.7f, 0.25f, 0.65f);
   run.lift = 0.3f, run.bob = 0.035f, run.pitch = 5, run.roll = 0;
+  // Backing off is the walk's footfall, slower and shorter.
   Gait back = walk;
-  back.stride = -walk.stride * 0.6f;  // backing off is slower than walking on
   back.length = walk.length * 1.1f;
+  back.stride = -p.backSpeed * back.length;
 
   b.clip("Walk", walk.length, WrapMode::Loop, gaitMotions(walk, p, f, 3));
   b.clip("WalkBack", back.length, WrapMode::Loop, gaitMotions(back, p, f, 2));

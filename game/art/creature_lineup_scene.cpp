@@ -8,7 +8,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/scene_environment.h"
+#include "engine/ui/portrait_layout.h"
 #include "game/art/creature_models.h"
+#include "game/art/lineup_framing.h"
 
 namespace mh {
 namespace {
@@ -38,38 +40,76 @@ SceneObject& creature(World& world, const std::string& model, const char* clip, 
   return o;
 }
 
+// A camera at `at` looking at `focus`; in an upright window it steps back along its line of sight
+// until what a wide one shows across fits across the narrow one.
 void camera(World& world, Vec3 at, Vec3 focus) {
   SceneObject& c = world.create("Main Camera");
   c.tag = "MainCamera";
   c.add<Camera>().fieldOfView = 40;
+  c.transform().setPosition(focus + (at - focus) * 2.2f);
+  c.transform().lookAt(focus);
+  auto& upright = c.add<PortraitPose>();
+  upright.position = c.transform().localPosition();
+  upright.rotation = c.transform().localEulerAngles();
   c.transform().setPosition(at);
   c.transform().lookAt(focus);
 }
 
+// The outfit the demo lions wear, as the shop would put it on.
+void dress(World& world) {
+  Materials& m = world.system<Materials>();
+  m.get("LionFur").mainTexture.name = "LionFur0";
+  m.get("LionShirt").mainTexture.name = "LionShirt1";
+  m.get("LionPants").mainTexture.name = "LionPants1";
+}
+
+// A wide lens keeps the line-up near enough for the creatures' fine meshes.
+LineupFraming& framing(World& world) {
+  SceneObject& c = world.create("Main Camera");
+  c.tag = "MainCamera";
+  c.add<Camera>().fieldOfView = 50;
+  return c.add<LineupFraming>();
+}
+
 bool lineup(World& world, std::string&) {
   stage(world);
-  // Two rows facing left, the lion in front; each kind a body length and a bit apart.
-  const auto& names = art::creatureModelNames();
-  float x[2] = {-6.5f, -7.5f};
-  for (size_t i = 0; i < names.size(); ++i) {
-    const int row = i < 6 ? 0 : 1;
-    creature(world, names[i], "idle", {x[row], 0, row * 3.5f}, -90);
-    x[row] += names[i] == "Buffalo" || names[i] == "Yak" || names[i] == "PolarBear" ? 2.9f : 2.3f;
-  }
-  camera(world, {0, 4.2f, -11.5f}, {0, 0.6f, 1.8f});
+  dress(world);
+  // Every kind side-on, facing left, a body length and a bit apart.
+  LineupFraming& f = framing(world);
+  for (const std::string& name : art::creatureModelNames())
+    f.creatures.push_back(&creature(world, name, "idle", Vec3(0), -90));
+  f.columns = 7, f.uprightColumns = 3;
+  f.spacing = {2.6f, 3.2f};
+  f.pitch = 18, f.height = 1.6f;
   return true;
 }
 
 bool closeup(World& world, std::string&) {
   stage(world);
-  Materials& m = world.system<Materials>();
-  m.get("LionFur").mainTexture.name = "LionFur0";
-  m.get("LionShirt").mainTexture.name = "LionShirt1";
-  m.get("LionPants").mainTexture.name = "LionPants1";
+  dress(world);
   SceneObject& lion = creature(world, "Lion", "idle", Vec3(0), 200);
   auto hats = art::makeLionHats(world, lion);
   hats[3]->setActive(true);  // the crown
   camera(world, {1.8f, 1.9f, -2.6f}, {0, 1.0f, -0.2f});
+  return true;
+}
+
+bool hats(World& world, std::string&) {
+  stage(world);
+  dress(world);
+  // The lions face the camera, turned a little so their profiles show, each in the hat of its
+  // place in the shop's list.
+  LineupFraming& f = framing(world);
+  for (size_t i = 0; i < 8; ++i) {
+    SceneObject& lion = creature(world, "Lion", "idle", Vec3(0), 200);
+    lion.name = "Lion" + std::to_string(i);
+    auto hats = art::makeLionHats(world, lion);
+    hats[i]->setActive(true);
+    f.creatures.push_back(&lion);
+  }
+  f.columns = 4, f.uprightColumns = 2;
+  f.spacing = {1.9f, 2.6f};
+  f.pitch = 24, f.height = 1.7f;
   return true;
 }
 
@@ -78,6 +118,8 @@ bool closeup(World& world, std::string&) {
 void addCreatureLineupScenes(World& world) {
   world.scenes().add("CreatureLineup", lineup);
   world.scenes().add("LionCloseup", closeup);
+  world.scenes().add("LionHats", hats);
+  TypeRegistry::global().add<LineupFraming>("LineupFraming");
 }
 
 }  // namespace mh

@@ -46,7 +46,7 @@ std::vector<SceneObject*> makeLionHats(World& world, SceneObject& model) {
     Color color;
     Vec3 euler{0};
   };
-  constexpr float kLift = 0.02f, kScale = 1.2f;
+  constexpr float kLift = 0.0f, kScale = 1.2f;
   const Color red{0.8f, 0.1f, 0.1f, 1}, black{0.08f, 0.08f, 0.08f, 1}, gold{0.95f, 0.75f, 0.15f, 1},
       green{0.15f, 0.5f, 0.2f, 1}, blue{0.15f, 0.3f, 0.75f, 1}, white{0.95f, 0.95f, 0.95f, 1},
       brown{0.5f, 0.33f, 0.17f, 1}, steel{0.62f, 0.64f, 0.68f, 1}, darkSteel{0.45f, 0.46f, 0.5f, 1},

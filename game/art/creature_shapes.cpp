@@ -1,5 +1,6 @@
 // The shared skeleton and the bodies on it: torso, neck, head with muzzle and jaw, legs with paws
 // or hooves, tail, and what sets a kind apart (mane, horns, antlers, tusks, hump, long ears).
+#include <algorithm>
 #include <cmath>
 
 #include "game/art/creature_body.h"
@@ -58,11 +59,7 @@ void head(Builder& b, const Proportions& p) {
   b.ellipsoid(coat, "Head", head + Vec3(0, 0.05f * s, -0.02f * s), {0.42f * s, 0.4f * s, 0.46f * s}, 0.06f);
   b.ellipsoid(coat, "Head", head + Vec3(0, -0.1f * s, 0.12f * s), {0.44f * s, 0.3f * s, 0.34f * s}, 0.06f);
   const Vec3 muzzleTip = head + Vec3(0, -0.12f * s, 0.38f * s + p.snout);
-  if (p.crown == Crown::Mane)  // broad and blunt, with full whisker pads
-    b.ellipsoid(coat, "Head", head + Vec3(0, -0.12f * s, 0.3f * s + p.snout * 0.6f),
-                {0.3f * s, 0.22f * s, 0.26f * s + p.snout * 0.4f}, 0.06f);
-  else
-    b.capsule(coat, "Head", head + Vec3(0, -0.04f * s, 0.25f * s), muzzleTip, 0.3f * s, 0.2f * s, 0.05f);
+  b.capsule(coat, "Head", head + Vec3(0, -0.04f * s, 0.25f * s), muzzleTip, 0.3f * s, 0.2f * s, 0.05f);
   // The lower jaw is a surface of its own, so a bite parts it from the muzzle to show the mouth.
   b.capsule(coat + "/jaw", "Jaw", jaw + Vec3(0, -0.02f * s, 0), jaw + Vec3(0, -0.06f * s, 0.26f * s + p.snout * 0.9f),
             0.2f * s, 0.12f * s, 0.03f);
@@ -83,10 +80,8 @@ void head(Builder& b, const Proportions& p) {
              accent, {-15, 0, -side * 8});
       continue;
     }
-    const bool round = p.crown == Crown::Mane || p.paws;
-    // A lion's ears stand at the front of its mane.
-    const float earZ = p.crown == Crown::Mane ? 0.16f * s : -0.08f * s;
-    b.part("Head", round ? MeshShape::Sphere : MeshShape::Cone, {side * 0.3f * s, 0.4f * s, earZ},
+    const bool round = p.paws;
+    b.part("Head", round ? MeshShape::Sphere : MeshShape::Cone, {side * 0.3f * s, 0.4f * s, -0.08f * s},
            {p.earSize, p.earSize * (round ? 1.0f : 1.7f), p.earSize * 0.35f}, coat, {10, 0, -side * 25});
   }
 }
@@ -118,7 +113,11 @@ void legs(Builder& b, const Proportions& p, const Frame& f) {
 }
 
 void tail(Builder& b, const Proportions& p) {
-  const std::string coat = p.coat.name;
+  // The lion's body shares its triangles with the face and mane, too coarse a grid for a slim tail:
+  // the tail is meshed apart.
+  const bool apart = p.crown == Crown::Mane;
+  const std::string coat = apart ? p.coat.name + "/tail" : p.coat.name;
+  if (apart) b.meshing(coat, {.cell = 0.014f, .share = 0.04f, .uv = {}, .slim = true});
   const Vec3 root = b.at("Tail"), tip = b.at("TailTip");
   // The tip curls back up a little.
   const Vec3 end = tip + Vec3(0, p.tailLength * 0.05f, -p.tailLength * 0.4f);
@@ -134,20 +133,6 @@ void crown(Builder& b, const Proportions& p) {
   const float s = p.headSize;
   const std::string accent = p.accent.name, extra = p.extra.name;
   switch (p.crown) {
-    case Crown::Mane: {
-      // A shaggy ruff framing the face and running down the neck to the chest, leaving the face clear.
-      const float rough = s * 0.22f;
-      // A ring round the face, open in front, then the ruff behind it.
-      b.ellipsoid(extra, "Head", head + Vec3(0, 0.06f * s, -0.12f * s), {0.74f * s, 0.78f * s, 0.2f * s}, 0.1f,
-                  {-10, 0, 0}, rough);
-      b.ellipsoid(extra, "Head", head + Vec3(0, 0.1f * s, -0.42f * s), {0.66f * s, 0.7f * s, 0.36f * s}, 0.12f,
-                  {-15, 0, 0}, rough);
-      b.ellipsoid(extra, "Neck", (head + neck) * 0.5f + Vec3(0, 0.02f, -0.1f * s), {0.7f * s, 0.78f * s, 0.5f * s},
-                  0.14f, {30, 0, 0}, rough);
-      b.ellipsoid(extra, "Neck", neck + Vec3(0, -0.05f, 0.05f), {0.62f * s, 0.7f * s, 0.45f * s}, 0.14f, {45, 0, 0},
-                  rough);
-      break;
-    }
     case Crown::Ridge:
       // A stiff crest along the neck.
       b.capsule(extra, "Neck", neck + Vec3(0, p.bodyHeight * 0.32f, -0.05f), head + Vec3(0, 0.42f * s, -0.25f * s),
@@ -183,6 +168,7 @@ void crown(Builder& b, const Proportions& p) {
         b.part("Jaw", MeshShape::Cone, {side * 0.2f * s, 0.1f * s, 0.22f * s + p.snout * 0.7f},
                {0.09f * s, 0.42f * s, 0.09f * s}, accent, {-25, 0, side * 25});
       break;
+    case Crown::Mane:  // the lion's head builds its own
     case Crown::LongEars:
     case Crown::None: break;
   }
@@ -192,15 +178,21 @@ void clothes(Builder& b, const Proportions& p, const Frame& f) {
   // Shirt 0 and pants 0 are bare fur: both start with the first skin's texture.
   b.material({"LionShirt", {1, 1, 1, 1}, "LionFur0"});
   b.material({"LionPants", {1, 1, 1, 1}, "LionFur0"});
-  const float body = f.shoulder, bottom = f.shoulder + f.legTop;
-  const float chestEnd = p.bodyLength * 0.05f, neckStart = p.bodyLength * 0.5f;
-  // The shirt covers the chest and the tops of the fore legs, the pants the hips and hind legs'
-  // tops; the neck, the belly's middle and the lower legs stay fur.
+  const float bottom = f.shoulder + f.legTop, l = p.bodyLength;
+  // Each edge is a smooth line round the body: the shirt's hem slants back from the chest to the
+  // waist and its sleeves end level above the elbows; the pants' waistband slants the other way and
+  // their legs end above the knees. The neck, the belly's middle and the lower legs stay fur.
   b.region(p.coat.name, "LionShirt", [=](Vec3 q) {
-    return q.z > chestEnd && q.z < neckStart + 0.05f && q.y > bottom - f.thigh * 0.55f && q.y < body + 0.6f;
+    const float hem = q.z - (l * 0.05f - (q.y - bottom) * 0.25f);
+    const float collar = (l * 0.52f + (q.y - f.shoulder) * 0.35f) - q.z;
+    const float sleeves = q.y - (bottom - f.thigh * 0.55f);
+    return std::min({hem, collar, sleeves});
   });
   b.region(p.coat.name, "LionPants", [=](Vec3 q) {
-    return q.z < -p.bodyLength * 0.12f && q.z > -p.bodyLength * 0.72f && q.y > bottom - f.thigh * 0.75f;
+    const float waist = (-l * 0.14f + (q.y - bottom) * 0.2f) - q.z;
+    const float seat = q.z + l * 0.74f;
+    const float cuffs = q.y - (bottom - f.thigh * 0.75f);
+    return std::min({waist, seat, cuffs});
   });
 }
 
@@ -216,16 +208,14 @@ void buildBody(Builder& b, const Proportions& p) {
   if (!p.extra.name.empty()) b.material(p.extra);
   skeleton(b, p, f);
   torso(b, p, f);
-  head(b, p);
+  if (p.crown == Crown::Mane)
+    buildLionHead(b, p);
+  else
+    head(b, p);
   legs(b, p, f);
   tail(b, p);
   crown(b, p);
-  if (p.clothes) {
-    clothes(b, p, f);
-    // Worn hats sit above the mane's crest, level with the head.
-    b.bone("HatMount", "Head", {0, p.headSize * 0.72f, -p.headSize * 0.12f});
-    b.look().mount = "HatMount";
-  }
+  if (p.clothes) clothes(b, p, f);
   b.look().boundingRadius = std::max(p.bodyLength, f.shoulder + p.neckLength + p.headSize) + p.tailLength * 0.5f;
 }
 

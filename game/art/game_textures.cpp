@@ -148,7 +148,10 @@ TextureImage maneGrain(uint32_t seed) {
     const float lock = tilingNoise(seed, {u * 24, v * 3}, 24, 3);
     const float fine = tilingNoise(seed + 3, {u * 64, v * 8}, 64, 1);
     const float f = 0.7f + 0.45f * lock + 0.15f * fine;
-    return Color{f, f, f, 1};
+    // Golden by the face (v = 0), dark brown at the outside and back (v = 1).
+    const Color golden{0.8f, 0.52f, 0.2f, 1}, brown{0.5f, 0.27f, 0.1f, 1}, dark{0.22f, 0.11f, 0.05f, 1};
+    const Color c = v < 0.5f ? paint::mix(golden, brown, v * 2) : paint::mix(brown, dark, v * 2 - 1);
+    return Color{c.r * f, c.g * f, c.b * f, 1};
   });
 }
 

@@ -4,6 +4,7 @@
 #include "game/shop/shop_back.h"
 #include "game/shop/shop_item_marks.h"
 #include "game/shop/shop_tabs.h"
+#include "game/shop/worn_outfit.h"
 
 namespace mh::game {
 
@@ -13,6 +14,7 @@ void registerShopTypes() {
   types.add<ShopBack>("ShopBack");
   types.add<ShopItemMarks>("ShopItemMarks");
   types.add<ShopTabs>("ShopTabs");
+  types.add<WornOutfit>("WornOutfit");
 }
 
 }  // namespace mh::game

@@ -17,6 +17,7 @@
 #include "game/art/creature_body.h"
 #include "game/art/creature_models.h"
 #include "game/art/register.h"
+#include "game/player/my_player_controll.h"
 #include "tests/support/test_support.h"
 
 namespace mh::art {
@@ -165,7 +166,7 @@ TEST_F(Models, PlantedFeetDoNotSlideAtTheSpeedsTheGameMovesAt) {
                {"Lion", "Run", 8},
                {"Deer", "Walk", 1.5f},
                {"Buffalo", "Run", 4.5f},
-               {"Lion", "WalkBack", -4 * 0.6f / 1.1f}};
+               {"Lion", "WalkBack", -2}};
   for (const auto& c : cases) {
     auto model = ModelRegistry::global().find(c.model);
     const Clip& clip = *model->clip(c.clip);
@@ -228,6 +229,32 @@ TEST_F(Models, TheDemoHatsAreTheShopHats) {
       for (int axis = 0; axis < 3; ++axis)
         EXPECT_NEAR(pos[axis], piece["position"][size_t(axis)].get<float>(), 2e-3) << hats[i]->name;
     }
+  }
+}
+
+// Every hat of the shop rests on the lion's crest: its mount lies on the head's surfaces, each hat
+// touches the mount (no gap under it) and most of it stands above (not sunk into the mane).
+TEST_F(Models, EveryHatRestsOnTheManesCrest) {
+  const Proportions lion = allProportions()[0];
+  Builder b(lion);
+  buildBody(b, lion);
+  const Vec3 mount = b.at("HatMount");
+  const float onHead = std::min(b.surface("LionMane").distance(mount), b.surface("LionFur/head").distance(mount));
+  EXPECT_NEAR(onHead, 0, 0.02f);
+  // Straight above the mount there is nothing of the head left.
+  EXPECT_GT(b.surface("LionMane").distance(mount + Vec3(0, 0.05f, 0)), 0.03f);
+
+  World world;
+  SceneObject& o = world.create("Lion");
+  for (SceneObject* hat : makeLionHats(world, o)) {
+    float bottom = 1e9f, top = -1e9f;
+    for (SceneObject* piece : hat->children()) {
+      const float y = piece->transform().localPosition().y, half = piece->transform().localScale().y * 0.5f;
+      bottom = std::min(bottom, y - half), top = std::max(top, y + half);
+    }
+    if (hat->children().empty()) continue;  // the bare head
+    EXPECT_LE(bottom, 0.01f) << hat->name << " floats";
+    EXPECT_GT(top, -bottom) << hat->name << " is sunk in";
   }
 }
 
@@ -321,6 +348,78 @@ TEST_F(Models, AnUnknownModelDrawsNothingAndSaysSo) {
   o.add<ModelRenderer>().model = "Unicorn";
   EXPECT_TRUE(snapshotScene(world, 1).items.empty());
   EXPECT_TRUE(log.contains("no model named \"Unicorn\""));
+}
+
+// The ground speed a gait was built for, read off the clip: the speed at which its planted foot
+// moves back under the body (the speed most of the cycle's samples share).
+float strideSpeed(const Model& model, const Clip& clip) {
+  const int paw = model.bone("PawFL");
+  Pose pose{&model.skeleton, {}};
+  const int steps = 240;
+  std::vector<float> z, v;
+  for (int k = 0; k <= steps; ++k) {
+    pose.local.clear();
+    for (const ClipChannel& ch : clip.channels) pose.local.push_back(ch.sample(clip.length * float(k) / float(steps)));
+    z.push_back(Vec3(pose.modelSpace()[size_t(paw)] * Vec4(0, 0, 0, 1)).z);
+    if (k > 0) v.push_back(-(z[size_t(k)] - z[size_t(k) - 1]) / (clip.length / float(steps)));
+  }
+  float best = 0;
+  int most = 0;
+  for (float a : v) {
+    const int near = int(std::count_if(v.begin(), v.end(), [a](float b) { return std::abs(a - b) < 0.01f; }));
+    if (near > most) most = near, best = a;
+  }
+  return best;
+}
+
+// Every speed the shipped templates move a creature at matches the stride of the clip they play at
+// it, so a change on either side that leaves feet sliding fails here.
+TEST_F(Models, TheTemplatesSpeedsMatchTheirGaits) {
+  struct Pace {
+    std::string file, model, clip;
+    float speed;
+  };
+  std::vector<Pace> paces;
+  auto fieldsOf = [](const Json& o, const char* type) -> const Json* {
+    for (const Json& c : o["components"])
+      if (c["type"] == type) return &c["fields"];
+    return nullptr;
+  };
+  std::vector<std::filesystem::path> files{test::contentDir() / "templates/lion.json",
+                                           test::contentDir() / "templates/wolf.json"};
+  for (const auto& f : std::filesystem::directory_iterator(test::contentDir() / "templates/animals"))
+    files.push_back(f.path());
+  for (const auto& file : files) {
+    Json t;
+    std::string error;
+    ASSERT_TRUE(readJsonFile(file, file.filename().string(), t, error)) << error;
+    const Json* model = nullptr;
+    for (const Json& child : t["children"])
+      if (child["name"] == "Model") model = &child;
+    ASSERT_NE(model, nullptr) << file;
+    const std::string name = (*fieldsOf(*model, "ModelRenderer"))["model"];
+    const std::string where = file.filename().string();
+    if (const Json* c = fieldsOf(t, "MyPlayerControll")) {
+      const Json& clips = *fieldsOf(*model, "MyAnimations");
+      paces.push_back({where, name, clips["Walk"], (*c)["WalkSpeed"]});
+      paces.push_back({where, name, clips["Run"], (*c)["RunSpeed"]});
+      paces.push_back({where, name, clips["WalkBack"], -game::MyPlayerControll::kBackSpeed});
+    }
+    if (const Json* c = fieldsOf(t, "NPCPatrollingC")) {
+      paces.push_back({where, name, (*c)["Walk"], (*c)["minispeed"]});
+      paces.push_back({where, name, (*c)["Run"], (*c)["fastspeed"]});
+    }
+    for (const char* type : {"AIsetC", "AIfriendC"})
+      if (const Json* c = fieldsOf(t, type)) paces.push_back({where, name, (*c)["movingAnimation"], (*c)["speed"]});
+  }
+  EXPECT_EQ(paces.size(), 3u + 2 * 7 + 5);  // the lion, seven grazers, four fighters and the wolf
+  for (const Pace& p : paces) {
+    auto model = ModelRegistry::global().find(p.model);
+    ASSERT_TRUE(model) << p.file;
+    const Clip* clip = model->clip(p.clip);
+    ASSERT_NE(clip, nullptr) << p.file << " " << p.clip;
+    EXPECT_NEAR(strideSpeed(*model, *clip), p.speed, std::abs(p.speed) * 0.03f) << p.file << " " << p.clip;
+  }
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ bool skyBlue(Rgb c) { return c.b > 0.55f && c.b > c.r + 0.1f; }
 bool grassGreen(Rgb c) { return c.g > c.r + 0.05f && c.g > c.b + 0.05f; }
 bool lionFur(Rgb c) { return c.r > 0.4f && c.r > c.g * 1.15f && c.g > c.b * 1.3f; }
 bool shirtRed(Rgb c) { return c.r > 0.5f && c.g < 0.3f && c.b < 0.3f; }
+bool pantsBlue(Rgb c) { return c.b > 0.35f && c.b > c.r * 1.8f && c.b > c.g * 1.3f; }
 bool titleYellow(Rgb c) { return c.r > 0.8f && c.g > 0.65f && c.b < 0.4f; }
 bool captionInk(Rgb c) { return c.b > c.r + 0.1f && c.r < 0.4f && c.g < 0.5f; }
 
@@ -137,7 +138,7 @@ TEST(RenderSmoke, TheDemoSceneAndItsHudAreOnScreen) {
       << "no lion fur around " << lx << "," << ly;
   EXPECT_GT(pic.count(lx - 120, ly - 150, lx + 120, ly + 150, shirtRed), 100) << "no shirt on the lion";
   // The same window well to the left, on open ground, has hardly any of the lion's colours.
-  auto lionish = [](Rgb c) { return lionFur(c) || shirtRed(c); };
+  auto lionish = [](Rgb c) { return lionFur(c) || shirtRed(c) || pantsBlue(c); };
   const int near = pic.count(lx - 120, ly - 150, lx + 120, ly + 150, lionish);
   const int far = pic.count(lx - 640, ly - 150, lx - 400, ly + 150, lionish);
   EXPECT_GT(near, far * 3 + 100) << "lion colours are everywhere, not just at the lion";

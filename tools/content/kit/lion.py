@@ -32,6 +32,25 @@ HAT_PARTS = [
 ]
 HATS = [name for name, _ in HAT_PARTS]
 
+# The fur skins, shirts and pants: (texture, title, price), in the shop's order, and the keys the
+# shop saves the chosen index under. Item 0 of each is free; shirt 0 and pants 0 are bare fur.
+SKINS = [("LionFur0", "Tawny", 0), ("LionFur1", "Tiger", 800), ("LionFur2", "Snow", 1200),
+         ("LionFur3", "Shadow", 1000), ("LionFur4", "Leopard", 1500), ("LionFur5", "Golden", 600)]
+SHIRTS = [("LionShirt0", "None", 0), ("LionShirt1", "Sailor", 400), ("LionShirt2", "Checks", 500),
+          ("LionShirt3", "Dots", 600), ("LionShirt4", "Bee", 750)]
+PANTS = [("LionPants0", "None", 0), ("LionPants1", "Jeans", 350), ("LionPants2", "Camo", 500),
+         ("LionPants3", "Tartan", 650), ("LionPants4", "Khaki", 700)]
+SKINS_KEY, SHIRTS_KEY, PANTS_KEY = "SkinsPlayer", "ShirtsPlayer", "PantsPlayer"
+
+
+def worn_outfit():
+    """Puts the saved fur, shirt and pants on the shared materials when a level starts, so a game
+    started straight into it wears the outfit the shop would have put on."""
+    def category(items, material, key):
+        return {"textures": [t for t, _, _ in items], "material": material, "key": key}
+    return comp("WornOutfit", skin=category(SKINS, "LionFur", SKINS_KEY),
+                shirt=category(SHIRTS, "LionShirt", SHIRTS_KEY), pants=category(PANTS, "LionPants", PANTS_KEY))
+
 
 def lion(hats, template=False):
     at = "" if template else "Lion/"
@@ -58,7 +77,7 @@ def lion(hats, template=False):
                    obj("Model", comp("ModelRenderer", model="Lion"), comp("ClipAnimation", model="Lion", clip="idle"),
                        comp("MyAnimations", idle="idle", Walk="Walk", Run="Run", WalkBack="WalkBack",
                             JumpAnim="JumpAnim", Attack1="Attack1", Howling="Howling"),
-                       comp("ActiveHelemtC", HatsArry=[at + "Model/" + h for h in HATS]),
+                       comp("ActiveHelemtC", HatsArry=[at + "Model/" + h for h in HATS]), worn_outfit(),
                        children=hats),
                    obj("AttackPoint", pos=(0, 0.7, 1.3)),
                    obj("WolfSpot", pos=(2.5, 0, -1.5)),
@@ -68,7 +87,7 @@ def lion(hats, template=False):
 
 # The hat mount sits on the mane's crest; the hats are made a size up from their pieces so they
 # read from the follow camera too (the render demo's hats, game/art/creature_models.cpp, match).
-HAT_LIFT, HAT_SCALE = 0.02, 1.2
+HAT_LIFT, HAT_SCALE = 0.0, 1.2
 
 
 def hat_objects():

@@ -1,7 +1,8 @@
 """InAppScene, the cosmetics shop: the lion on a turntable, four categories of items to try on and
 buy with points, and the way on to the mode selection (or back to the main menu)."""
 from kit.ads import ADS, ad_objects
-from kit.lion import HATS, display_lion, hat_objects
+from kit.lion import (HATS, PANTS, PANTS_KEY, SHIRTS, SHIRTS_KEY, SKINS, SKINS_KEY, display_lion,
+                      hat_objects)
 from kit.menu import menu_sounds
 from kit.objects import call, comp, obj
 from kit.ui import CLICK, button, image, label, rect, stretch
@@ -13,20 +14,15 @@ HAT_PRICES = {"NoHat": 0, "Cap": 300, "TopHat": 600, "Crown": 2000, "Party": 450
               "Viking": 1200}
 HAT_TITLES = {"NoHat": "No hat", "Cap": "Cap", "TopHat": "Top hat", "Crown": "Crown", "Party": "Party hat",
               "Cowboy": "Cowboy", "Beanie": "Beanie", "Viking": "Viking"}
-SKINS = [("LionFur0", "Tawny", 0), ("LionFur1", "Tiger", 800), ("LionFur2", "Snow", 1200),
-         ("LionFur3", "Shadow", 1000), ("LionFur4", "Leopard", 1500), ("LionFur5", "Golden", 600)]
-SHIRTS = [("LionShirt0", "None", 0), ("LionShirt1", "Sailor", 400), ("LionShirt2", "Checks", 500),
-          ("LionShirt3", "Dots", 600), ("LionShirt4", "Bee", 750)]
-PANTS = [("LionPants0", "None", 0), ("LionPants1", "Jeans", 350), ("LionPants2", "Camo", 500),
-         ("LionPants3", "Tartan", 650), ("LionPants4", "Khaki", 700)]
+
 
 # (tab caption, record field, button operation, its selection key, item pictures)
 CATEGORIES = [
     ("Hats", "hatsItem", "ButtonHats", "HatsPlayer",
      [("HatIcon" + h, HAT_TITLES[h], HAT_PRICES[h]) for h in HATS]),
-    ("Fur", "skinItem", "ButtonSkins", "SkinsPlayer", SKINS),
-    ("Shirts", "shirtItem", "ButtonShirt", "ShirtsPlayer", SHIRTS),
-    ("Pants", "pantItem", "ButtonPant", "PantsPlayer", PANTS),
+    ("Fur", "skinItem", "ButtonSkins", SKINS_KEY, SKINS),
+    ("Shirts", "shirtItem", "ButtonShirt", SHIRTS_KEY, SHIRTS),
+    ("Pants", "pantItem", "ButtonPant", PANTS_KEY, PANTS),
 ]
 
 GOLD, DARK, CREAM = (1, 0.84, 0.3, 1), (0.08, 0.1, 0.07, 0.88), (0.98, 0.95, 0.86, 1)
@@ -74,13 +70,13 @@ def record_fields(field, items, paths, record):
                       HatTxt=labels, LockHat=locks)
     elif field == "skinItem":
         record.update(SkinTextures=[t for t, _, _ in items], MatSkin="LionFur", SkinPrice=prices,
-                      _SkinIndex="SkinsPlayer", SkinTxt=labels, LockSkin=locks)
+                      _SkinIndex=SKINS_KEY, SkinTxt=labels, LockSkin=locks)
     elif field == "shirtItem":
         record.update(ShirtTextures=[t for t, _, _ in items], MatShirt="LionShirt", ShirtPrice=prices,
-                      _ShirtIndex="ShirtsPlayer", ShirtTxt=labels, LockShirt=locks)
+                      _ShirtIndex=SHIRTS_KEY, ShirtTxt=labels, LockShirt=locks)
     else:
         record.update(PantTextures=[t for t, _, _ in items], MatPant="LionPants", PantPrice=prices,
-                      _PantIndex="PantsPlayer", PantTxt=labels, LockPant=locks)
+                      _PantIndex=PANTS_KEY, PantTxt=labels, LockPant=locks)
     return record
 
 
