@@ -211,12 +211,13 @@ void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& l
   const auto casters =
       cullShadowCasters(s.items, light, Frustum(s.view.viewProjection), s.lightDirection, kShadowReach);
   stats_.casters = casters.size();
-  const GlMesh* plane = shapes_[size_t(MeshShape::Plane)][0].get();
+  const auto& planes = shapes_[size_t(MeshShape::Plane)];  // one mesh per level, all the same plane
   for (const Batch& b :
        buildBatches(world, s.items, casters, {&light, s.view.position, true}, &stats_.shadowVertices)) {
-    if (b.mesh == plane) glDisable(GL_CULL_FACE);
+    const bool open = std::any_of(planes.begin(), planes.end(), [&](const auto& p) { return p.get() == b.mesh; });
+    if (open) glDisable(GL_CULL_FACE);
     b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
-    if (b.mesh == plane) glEnable(GL_CULL_FACE);
+    if (open) glEnable(GL_CULL_FACE);
   }
   glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
