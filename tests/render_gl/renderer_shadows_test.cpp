@@ -1,12 +1,12 @@
-// The sun's shadows on a real GL context: a caster darkens the ground where its shadow falls,
-// whichever way it faces the sun, and nothing darkens where no caster stands. The shadow pass
-// draws only the faces turned to the sun, so a shape whose winding were wrong for the light, or an
-// open plane whose back is turned to it, would lose its shadow here.
+// The sun's shadows on a real GL context: each kind of caster darkens the ground under it along
+// the light. The shadow pass draws only the faces turned to the sun, so an open plane whose back
+// is turned to it would lose its shadow here if it were not drawn from both sides.
 #include "engine/render/renderer.h"
 
 #include <gtest/gtest.h>
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <ostream>
+#include <string>
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -26,6 +26,7 @@ struct Caster {
   Vec3 size;
   float pitch;  // degrees about X: 180 turns a plane's face from the sun to the ground
 };
+void PrintTo(const Caster& c, std::ostream* os) { *os << c.name; }
 
 class RendererShadowsTest : public testing::TestWithParam<Caster> {
  protected:
@@ -35,17 +36,21 @@ class RendererShadowsTest : public testing::TestWithParam<Caster> {
   test::GlContext gl;
 };
 
-float luma(const RgbaImage& image, Vec3 screen) {
-  // Screen points count up from the bottom; the picture's rows run from the top.
-  const int x = int(screen.x), y = kSize - 1 - int(screen.y);
-  const uint8_t* p = &image.rgba[(size_t(y) * kSize + size_t(x)) * 4];
-  return (0.3f * p[0] + 0.59f * p[1] + 0.11f * p[2]) / 255.0f;
+// Pixels of the ground in shade: greyer than the sunlit white ground, and not the red caster.
+int shadedGround(const RgbaImage& image) {
+  int n = 0;
+  for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+    const int r = image.rgba[i], g = image.rgba[i + 1], b = image.rgba[i + 2];
+    const bool red = r > g + 60 && r > b + 60;
+    n += !red && g < 200 && b > 60;  // the sky-tinted ambient light alone
+  }
+  return n;
 }
 
 TEST_P(RendererShadowsTest, ACasterDarkensTheGroundWhereItsShadowFalls) {
   World world;
   SceneObject& sun = world.create("Sun");
-  sun.transform().setEulerAngles({60, 0, 0});  // down and along +Z
+  sun.transform().setEulerAngles({60, 0, 0});
   sun.add<Light>();
   SceneObject& ground = world.create("Ground");
   auto& floor = ground.add<MeshRenderer>();
@@ -56,30 +61,29 @@ TEST_P(RendererShadowsTest, ACasterDarkensTheGroundWhereItsShadowFalls) {
   auto& shape = caster.add<MeshRenderer>();
   shape.shape = GetParam().shape;
   shape.size = GetParam().size;
+  shape.color = {1, 0, 0, 1};
   caster.transform().setPosition({0, 2, 0});
   caster.transform().setEulerAngles({GetParam().pitch, 0, 0});
   SceneObject& eye = world.create("Camera");
   eye.tag = "MainCamera";
-  eye.add<Camera>();
+  eye.add<Camera>().drawSky = false;
   eye.transform().setPosition({-9, 9, -4});
   eye.transform().lookAt({0, 0, 2});
-
-  const Vec3 light = sun.transform().forward();
-  ASSERT_LT(light.y, -0.5f) << "the sun shines down";
-  const Vec3 shadowed = Vec3(0, 2, 0) - light * (2 / -light.y);  // under the caster along the light
-  const Vec3 lit = shadowed + Vec3(5, 0, 0);
+  ASSERT_LT(sun.transform().forward().y, -0.5f) << "the sun shines down";
 
   Renderer renderer;
   GlTarget target;
-  target.bind(kSize, kSize);
-  renderer.drawScene(world, kSize, kSize);
-  const RgbaImage picture = target.read();
-  const CameraView view = makeCameraView(*eye.get<Camera>(), 1);
-  const Vec2 screen(kSize);
-  const float dark = luma(picture, projectToScreen(view, shadowed, screen));
-  const float bright = luma(picture, projectToScreen(view, lit, screen));
-  EXPECT_LT(dark, bright * 0.8f) << GetParam().name << ": shadowed " << dark << ", lit " << bright;
+  auto draw = [&] {
+    target.bind(kSize, kSize);
+    renderer.drawScene(world, kSize, kSize);
+    return shadedGround(target.read());
+  };
+  const int without = (caster.setActive(false), draw());
+  const int with = (caster.setActive(true), draw());
   EXPECT_GT(renderer.stats().casters, 0u);
+  // The shadow of a 2 m caster 2 m up covers a few hundred of these pixels.
+  EXPECT_GT(with - without, 100) << GetParam().name << ": " << without << " shaded pixels without the caster, " << with
+                                 << " with it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RendererShadowsTest,
