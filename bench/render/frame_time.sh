@@ -5,7 +5,8 @@
 # the end of the buffer swap ("with swap"), and the median CPU time of all the process's threads per
 # frame ("cpu", the software renderer's threads included: what a frame costs whatever else the
 # machine is doing, so the figure to compare on a busy machine). Each run is made on two cores (taskset -c 0,1 with
-# LP_NUM_THREADS=2, a small laptop) and on all cores.
+# LP_NUM_THREADS=2, a small laptop) and on all cores. CORES names the two cores of the small
+# laptop (default 0,1): on a shared machine, a pair that no other pinned run uses.
 #
 # With BASELINE, each round runs that binary right after BINARY in the same set-up, so the two are
 # compared on a machine whose load changes; the last lines give the median over ROUNDS rounds of each
@@ -20,6 +21,7 @@ frames=${3:-600}
 baseline=${4:-}
 rounds=${5:-3}
 content=${6:-}
+pair=${CORES:-0,1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -27,7 +29,7 @@ trap 'rm -rf "$work"' EXIT
 run() {
   cores=$1
   shift
-  if [ "$cores" = 2 ]; then set -- env LP_NUM_THREADS=2 taskset -c 0,1 "$@"; fi
+  if [ "$cores" = 2 ]; then set -- env LP_NUM_THREADS=2 taskset -c "$pair" "$@"; fi
   if [ -n "$content" ]; then set -- "$@" --content "$content"; fi
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
     "$@" --bench-frames "$frames" --quiet --prefs "$work/prefs.db" --scene "$scene" >"$work/out" 2>&1 || {
