@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -344,6 +345,14 @@ double percentile(const std::vector<double>& sorted, double fraction) {
   return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
 
+// Milliseconds of CPU time the whole process (every thread, a software renderer's included) has
+// used: unlike the wall clock, hardly moved by how busy the rest of the machine is.
+double processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
 void printFrameTimes(const char* what, std::vector<double> times) {
   std::sort(times.begin(), times.end());
   std::printf("  %-9s median %.2f ms, p95 %.2f ms, max %.2f ms\n", what, median(times), percentile(times, 0.95),
@@ -387,9 +396,11 @@ int runWindowed(const Options& options) {
       const int64_t frames = bench ? options.benchFrames : options.frames;
       // Each frame is timed twice: up to the finished picture, and up to the end of the buffer swap
       // (what a player waits for without vsync, the window system's copy included).
-      std::vector<double> times, swapped;
+      // The CPU time of every thread over the same span says what the frame costs on a busy machine.
+      std::vector<double> times, swapped, cpu;
       for (int64_t i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = processCpuMs();
         game.pollEvents();
         world.step(options.dt);
         game.render(options.dt);
@@ -399,6 +410,7 @@ int runWindowed(const Options& options) {
         glFinish();
         times.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
         swapped.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpu.push_back(processCpuMs() - cpuStart);
       }
       if (screenshot) {
         if (!writePng(options.screenshot, game.picture(), &error)) {
@@ -412,6 +424,7 @@ int runWindowed(const Options& options) {
                     options.windowWidth, options.windowHeight);
         printFrameTimes("drawn", times);
         printFrameTimes("with swap", swapped);
+        printFrameTimes("cpu", cpu);
         const Renderer::Stats& s = game.renderStats();
         std::printf(
             "  last frame: %zu items, %zu drawn in %zu batches, %zu vertices; %zu shadow casters, %zu vertices\n",

@@ -1,7 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 #include "engine/core/world.h"
 #include "engine/render/gl_census.h"
@@ -19,6 +21,12 @@ constexpr int kShadowSize = 2048;
 constexpr float kShadowReach = 30;
 
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
+
+// A shader source with `defines` (each "#define NAME\n") put right after its #version line.
+std::string withDefines(const char* source, const std::string& defines) {
+  std::string text = source;
+  return text.insert(text.find('\n') + 1, defines);
+}
 
 // The sun's view: an orthographic box around where the camera looks, so shadows near the player
 // keep their detail however large the map is.
@@ -39,7 +47,8 @@ Mat4 lightViewProjection(const SceneSnapshot& s) {
 }  // namespace
 
 Renderer::Renderer()
-    : lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
+    : lit_("lit", shaders::kLitVertex, withDefines(shaders::kLitFragment, "#define SHADOWS\n")),
+      litUnshadowed_("lit", shaders::kLitVertex, shaders::kLitFragment),
       shadow_("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
   for (int i = 0; i < 6; ++i)
@@ -54,8 +63,11 @@ Renderer::Renderer()
                nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // Past the map's edge the border's greatest depth reads as lit, with no test in the shader.
+  const float border[4] = {1, 1, 1, 1};
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   constexpr int kCloudSize = 256;
@@ -188,14 +200,26 @@ void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& l
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
+  // The map keeps the depth nearest the sun, which a closed shape's front faces give alone: its
+  // back faces would only be rasterised and thrown away. A plane has no back to spare.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CCW);
   shadow_.use();
   shadow_.set("uLightViewProjection", lightViewProjection);
   const Frustum light(lightViewProjection);
   const auto casters =
       cullShadowCasters(s.items, light, Frustum(s.view.viewProjection), s.lightDirection, kShadowReach);
   stats_.casters = casters.size();
-  for (const Batch& b : buildBatches(world, s.items, casters, {&light, s.view.position, true}, &stats_.shadowVertices))
+  const auto& planes = shapes_[size_t(MeshShape::Plane)];  // one mesh per level, all the same plane
+  for (const Batch& b :
+       buildBatches(world, s.items, casters, {&light, s.view.position, true}, &stats_.shadowVertices)) {
+    const bool open = std::any_of(planes.begin(), planes.end(), [&](const auto& p) { return p.get() == b.mesh; });
+    if (open) glDisable(GL_CULL_FACE);
     b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
+    if (open) glEnable(GL_CULL_FACE);
+  }
+  glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
 }
@@ -212,7 +236,8 @@ void Renderer::drawSky(const SceneSnapshot& s) {
   sky_.set("uFogColor", e.fogDensity > 0 ? rgb(e.fogColor) : rgb(e.skyHorizonColor));
   sky_.set("uSunDirection", -glm::normalize(s.lightDirection));
   sky_.set("uSunColor", rgb(s.lightColor) * s.lightIntensity);
-  sky_.set("uRotation", s.skyRotation);
+  const float turn = glm::radians(s.skyRotation);
+  sky_.set("uCloudTurn", Vec2(std::cos(turn), std::sin(turn)));
   sky_.set("uClouds", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, clouds_);
@@ -258,21 +283,20 @@ void Renderer::drawScene(World& world, int width, int height) {
   glCullFace(GL_BACK);
   glFrontFace(GL_CCW);
   const Environment& e = s.environment;
-  lit_.use();
-  lit_.set("uViewProjection", s.view.viewProjection);
-  lit_.set("uLightViewProjection", lightVp);
-  lit_.set("uLightDirection", glm::normalize(s.lightDirection));
-  lit_.set("uLightColor", rgb(s.lightColor) * s.lightIntensity);
-  lit_.set("uAmbient", rgb(e.ambientColor));
-  lit_.set("uSkyColor", rgb(e.skyTopColor) * 0.5f + rgb(e.skyHorizonColor) * 0.5f);
-  lit_.set("uGroundColor", rgb(e.groundColor));
-  lit_.set("uFogColor", rgb(e.fogColor));
-  lit_.set("uFogDensity", e.fogDensity);
-  lit_.set("uCameraPosition", s.view.position);
-  lit_.set("uShadows", shadows ? 1 : 0);
-  lit_.set("uShadowTexel", 1.0f / float(kShadowSize));
-  lit_.set("uTexture", 0);
-  lit_.set("uShadowMap", 1);
+  GlProgram& lit = shadows ? lit_ : litUnshadowed_;
+  lit.use();
+  lit.set("uViewProjection", s.view.viewProjection);
+  lit.set("uLightViewProjection", lightVp);
+  lit.set("uLightDirection", glm::normalize(s.lightDirection));
+  lit.set("uLightColor", rgb(s.lightColor) * s.lightIntensity);
+  lit.set("uAmbient", rgb(e.ambientColor));
+  lit.set("uSkyColor", rgb(e.skyTopColor) * 0.5f + rgb(e.skyHorizonColor) * 0.5f);
+  lit.set("uGroundColor", rgb(e.groundColor));
+  lit.set("uFogColor", rgb(e.fogColor));
+  lit.set("uFogDensity", e.fogDensity);
+  lit.set("uCameraPosition", s.view.position);
+  lit.set("uTexture", 0);
+  lit.set("uShadowMap", 1);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
   glActiveTexture(GL_TEXTURE0);

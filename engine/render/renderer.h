@@ -76,7 +76,7 @@ class Renderer {
   void drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& lightViewProjection);
   void drawSky(const SceneSnapshot& s);
 
-  GlProgram lit_, shadow_, sky_;
+  GlProgram lit_, litUnshadowed_, shadow_, sky_;  // lit_ samples the shadow map
   GlTextures textures_;
   std::array<std::array<std::unique_ptr<GlMesh>, kShapeLevels>, 6> shapes_;  // by shape and level
   // By the terrain component's slot and generation, so a new terrain never gets an old one's mesh.

@@ -2,7 +2,11 @@
 
 namespace mh::shaders {
 
-// Per instance: the world matrix (locations 3..6) and a colour (7).
+// Per instance: the world matrix (locations 3..6) and a colour (7). A software rasteriser spends
+// most of a frame shading pixels, so all that changes slowly over a triangle is worked out here,
+// per vertex, and interpolated: the light (diffuse only, so a vertex's share reads the same as a
+// pixel's on shapes this finely cut), the fog, and the shadow map's coordinates with the depth
+// bias taken off (the sun's projection is orthographic, so they need no divide either).
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -13,67 +17,60 @@ uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform vec3 uCameraPosition;
 uniform float uFogDensity;
-out vec3 vNormal;
-out vec2 vUv;
-flat out vec4 vColor;  // one colour per instance: nothing to interpolate
-out vec4 vLightClip;
-out float vFog;        // per vertex: the fog changes slowly over a triangle, and pixels cost most
-void main() {
-  vec4 world = iWorld * vec4(aPosition, 1.0);
-  // The inverse transpose of the 3x3 part, up to scale, from cross products of its columns.
-  vec3 a = iWorld[0].xyz, b = iWorld[1].xyz, c = iWorld[2].xyz;
-  mat3 normalMatrix = mat3(cross(b, c), cross(c, a), cross(a, b)) * sign(dot(a, cross(b, c)));
-  float fogDepth = uFogDensity * length(world.xyz - uCameraPosition);
-  vFog = clamp(1.0 - exp(-fogDepth * fogDepth), 0.0, 1.0);
-  vNormal = normalMatrix * aNormal;
-  vUv = aUv;
-  vColor = iColor;
-  vLightClip = uLightViewProjection * world;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-flat in vec4 vColor;
-in vec4 vLightClip;
-in float vFog;
-uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
-uniform int uShadows;
-uniform float uShadowTexel;
 uniform vec3 uLightDirection;  // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
+out vec2 vUv;
+flat out vec4 vColor;  // one colour per instance: nothing to interpolate
+out vec3 vAmbient;     // hemisphere light
+out vec3 vDirect;      // the sun's light before its shadow
+out vec3 vShadow;      // shadow-map coordinate and biased depth
+out float vFog;
+void main() {
+  vec4 world = iWorld * vec4(aPosition, 1.0);
+  // The inverse transpose of the 3x3 part, up to scale, from cross products of its columns.
+  vec3 a = iWorld[0].xyz, b = iWorld[1].xyz, c = iWorld[2].xyz;
+  mat3 normalMatrix = mat3(cross(b, c), cross(c, a), cross(a, b)) * sign(dot(a, cross(b, c)));
+  vec3 n = normalize(normalMatrix * aNormal);
+  // Hemisphere ambient: surfaces facing up take the sky's tint, those facing down the ground's.
+  vAmbient = uAmbient * mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * 1.6;
+  vDirect = uLightColor * max(dot(n, -uLightDirection), 0.0);
+  float slope = 1.0 - abs(dot(n, uLightDirection));
+  vShadow = (uLightViewProjection * world).xyz * 0.5 + 0.5;
+  vShadow.z -= 0.0015 + 0.004 * slope;
+  float fogDepth = uFogDensity * length(world.xyz - uCameraPosition);
+  vFog = clamp(1.0 - exp(-fogDepth * fogDepth), 0.0, 1.0);
+  vUv = aUv;
+  vColor = iColor;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Compiled with SHADOWS defined where the sun casts shadows. Faces turned from the sun have no
+// direct light for a shadow to take away, so the shadow only scales vDirect.
+const char* const kLitFragment = R"(#version 330 core
+in vec2 vUv;
+flat in vec4 vColor;
+in vec3 vAmbient;
+in vec3 vDirect;
+in vec3 vShadow;
+in float vFog;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;  // past its edge the border reads as lit
 uniform vec3 uFogColor;
 out vec4 fragColor;
 
-float shadowFactor(vec3 n) {
-  if (uShadows == 0) return 1.0;
-  vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float slope = 1.0 - abs(dot(n, uLightDirection));
-  float bias = 0.0015 + 0.004 * slope;
-  // Two taps half a texel apart across the light's diagonal, each filtered over 2 x 2 texels by
-  // the compare sampler: soft edges at half the lookups of a full 2 x 2 grid of taps.
-  vec2 offset = vec2(uShadowTexel * 0.5);
-  return 0.5 * (texture(uShadowMap, vec3(p.xy - offset, p.z - bias)) +
-                texture(uShadowMap, vec3(p.xy + offset, p.z - bias)));
-}
-
 void main() {
-  vec3 n = normalize(vNormal);
   vec4 albedo = texture(uTexture, vUv) * vColor;
-  float diffuse = max(dot(n, -uLightDirection), 0.0);
-  // Hemisphere ambient: surfaces facing up take the sky's tint, those facing down the ground's.
-  vec3 ambient = uAmbient * mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * 1.6;
-  // Faces turned from the sun have nothing for a shadow to take away.
-  float shade = diffuse > 0.0 ? shadowFactor(n) : 1.0;
-  vec3 lit = albedo.rgb * (ambient + uLightColor * diffuse * shade);
-  fragColor = vec4(mix(lit, uFogColor, vFog), albedo.a);
+#ifdef SHADOWS
+  // One tap, filtered over 2 x 2 texels by the compare sampler: edges as soft as the map's texels.
+  vec3 light = vAmbient + vDirect * texture(uShadowMap, vShadow);
+#else
+  vec3 light = vAmbient + vDirect;
+#endif
+  fragColor = vec4(mix(albedo.rgb * light, uFogColor, vFog), albedo.a);
 }
 )";
 
@@ -110,7 +107,7 @@ uniform vec3 uGround;
 uniform vec3 uFogColor;
 uniform vec3 uSunDirection;  // towards the sun
 uniform vec3 uSunColor;
-uniform float uRotation;     // degrees about the vertical axis
+uniform vec2 uCloudTurn;     // cosine and sine of the sky's rotation about the vertical axis
 uniform sampler2D uClouds;   // tiling cloud noise, 8 lattice cells across (sky_clouds.h)
 out vec4 fragColor;
 
@@ -118,17 +115,18 @@ void main() {
   vec3 d = normalize(vRay);
   float up = d.y;
   vec3 sky = mix(uHorizon, uTop, pow(clamp(up, 0.0, 1.0), 0.6));
-  // Clouds on a dome that turns with the sky's rotation.
-  float a = radians(uRotation);
-  vec2 dir = mat2(cos(a), -sin(a), sin(a), cos(a)) * d.xz;
-  if (up > 0.02) {
-    vec2 uv = dir / (up + 0.15) * 2.0;
-    float c = texture(uClouds, uv / 8.0).r;
-    float cover = smoothstep(0.5, 0.75, c) * smoothstep(0.02, 0.25, up);
-    sky = mix(sky, vec3(1.0), cover * 0.8);
-  }
-  float sun = max(dot(d, uSunDirection), 0.0);
-  sky += uSunColor * (pow(sun, 600.0) * 4.0 + pow(sun, 12.0) * 0.25);
+  // Clouds on a dome that turns with the sky.
+  vec2 dir = vec2(uCloudTurn.x * d.x + uCloudTurn.y * d.z, uCloudTurn.x * d.z - uCloudTurn.y * d.x);
+  vec2 uv = dir / (max(up, 0.02) + 0.15) * 2.0;
+  float c = texture(uClouds, uv / 8.0).r;
+  float cover = smoothstep(0.5, 0.75, c) * smoothstep(0.02, 0.25, up);
+  sky = mix(sky, vec3(1.0), cover * 0.8);
+  // The sun's disc and glow, sun^600 and sun^12, by repeated squaring: a software renderer pays
+  // for each pow() as a logarithm and an exponential on every pixel of the sky.
+  float s = max(dot(d, uSunDirection), 0.0);
+  float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s64 = s16 * s16 * s16 * s16;
+  float s512 = s64 * s64 * s64 * s64 * s64 * s64 * s64 * s64;
+  sky += uSunColor * (s512 * s64 * s16 * s8 * 4.0 + s8 * s4 * 0.25);
   vec3 ground = mix(uFogColor, uGround, clamp(-up * 4.0, 0.0, 1.0));
   vec3 colour = up >= 0.0 ? mix(uFogColor, sky, smoothstep(0.0, 0.12, up)) : ground;
   fragColor = vec4(colour, 1.0);

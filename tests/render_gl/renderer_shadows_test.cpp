@@ -1,0 +1,102 @@
+// The sun's shadows on a real GL context: each kind of caster darkens the ground under it along
+// the light. The shadow pass draws only the faces turned to the sun, so an open plane whose back
+// is turned to it would lose its shadow here if it were not drawn from both sides.
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_target.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/render_gl/gl_context.h"
+
+namespace mh {
+namespace {
+
+constexpr int kSize = 160;
+
+struct Caster {
+  const char* name;
+  MeshShape shape;
+  Vec3 size;
+  float pitch;  // degrees about X: 180 turns a plane's face from the sun to the ground
+};
+void PrintTo(const Caster& c, std::ostream* os) { *os << c.name; }
+
+class RendererShadowsTest : public testing::TestWithParam<Caster> {
+ protected:
+  void SetUp() override {
+    if (!gl.ok()) GTEST_SKIP() << "no OpenGL 3.3 context: " << gl.error();
+  }
+  test::GlContext gl;
+};
+
+// Pixels of the ground in shade: greyer than the sunlit white ground, and not the red caster.
+int shadedGround(const RgbaImage& image) {
+  int n = 0;
+  for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+    const int r = image.rgba[i], g = image.rgba[i + 1], b = image.rgba[i + 2];
+    const bool red = r > g + 60 && r > b + 60;
+    n += !red && g < 200 && b > 60;  // the sky-tinted ambient light alone
+  }
+  return n;
+}
+
+TEST_P(RendererShadowsTest, ACasterDarkensTheGroundWhereItsShadowFalls) {
+  World world;
+  SceneObject& sun = world.create("Sun");
+  sun.transform().setEulerAngles({60, 0, 0});
+  sun.add<Light>();
+  SceneObject& ground = world.create("Ground");
+  auto& floor = ground.add<MeshRenderer>();
+  floor.size = {30, 0.2f, 30};
+  floor.castShadows = false;
+  ground.transform().setPosition({0, -0.1f, 0});
+  SceneObject& caster = world.create("Caster");
+  auto& shape = caster.add<MeshRenderer>();
+  shape.shape = GetParam().shape;
+  shape.size = GetParam().size;
+  shape.color = {1, 0, 0, 1};
+  caster.transform().setPosition({0, 2, 0});
+  caster.transform().setEulerAngles({GetParam().pitch, 0, 0});
+  SceneObject& eye = world.create("Camera");
+  eye.tag = "MainCamera";
+  eye.add<Camera>().drawSky = false;
+  eye.transform().setPosition({-9, 9, -4});
+  eye.transform().lookAt({0, 0, 2});
+  ASSERT_LT(sun.transform().forward().y, -0.5f) << "the sun shines down";
+
+  Renderer renderer;
+  GlTarget target;
+  auto draw = [&] {
+    target.bind(kSize, kSize);
+    renderer.drawScene(world, kSize, kSize);
+    return shadedGround(target.read());
+  };
+  const int without = (caster.setActive(false), draw());
+  const int with = (caster.setActive(true), draw());
+  EXPECT_GT(renderer.stats().casters, 0u);
+  // The shadow of a 2 m caster 2 m up covers a few hundred of these pixels.
+  EXPECT_GT(with - without, 100) << GetParam().name << ": " << without << " shaded pixels without the caster, " << with
+                                 << " with it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RendererShadowsTest,
+                         testing::Values(Caster{"box", MeshShape::Box, {2, 0.3f, 2}, 0},
+                                         Caster{"sphere", MeshShape::Sphere, {2, 2, 2}, 0},
+                                         Caster{"plane facing the sun", MeshShape::Plane, {2, 1, 2}, 0},
+                                         Caster{"plane turned from the sun", MeshShape::Plane, {2, 1, 2}, 180}),
+                         [](const testing::TestParamInfo<Caster>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name)
+                             if (c == ' ') c = '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace mh
