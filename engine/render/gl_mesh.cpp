@@ -4,7 +4,8 @@
 
 namespace mh {
 
-GlMesh::GlMesh(const MeshData& data) : indexCount_(GLsizei(data.indices.size())), vertexCount_(data.vertices.size()) {
+GlMesh::GlMesh(const MeshData& data, bool closed)
+    : indexCount_(GLsizei(data.indices.size())), vertexCount_(data.vertices.size()), closed_(closed) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);

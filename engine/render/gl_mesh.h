@@ -17,7 +17,9 @@ struct GlInstance {
 
 class GlMesh {
  public:
-  explicit GlMesh(const MeshData& data);
+  // `closed`: the mesh wraps its inside (a creature's skin), so from any viewpoint its faces turned
+  // away are hidden behind those turned towards it and a pass may cull them unseen.
+  explicit GlMesh(const MeshData& data, bool closed = false);
   ~GlMesh();
   GlMesh(const GlMesh&) = delete;
   GlMesh& operator=(const GlMesh&) = delete;
@@ -27,11 +29,13 @@ class GlMesh {
   // Draws `count` instances starting at `first` in the instance buffer bound to GL_ARRAY_BUFFER.
   void drawInstances(GLuint instanceBuffer, size_t first, size_t count) const;
   size_t vertexCount() const { return vertexCount_; }
+  bool closed() const { return closed_; }
 
  private:
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   GLsizei indexCount_ = 0;
   size_t vertexCount_ = 0;
+  bool closed_ = false;
 };
 
 }  // namespace mh

@@ -91,7 +91,7 @@ const GlMesh& Renderer::skinFor(const DrawItem& item) {
   SkinMesh& m = skins_[item.mesh.get()];
   if (!m.mesh || m.shape != item.meshShape) {
     // First drawn, or switched between its fine and coarse triangles: a new buffer of the new size.
-    m.mesh = std::make_unique<GlMesh>(*item.mesh);
+    m.mesh = std::make_unique<GlMesh>(*item.mesh, true);
     m.shape = item.meshShape;
   } else if (m.frame != frame_)
     m.mesh->update(*item.mesh);  // once a frame, though the shadow and camera passes both draw it
@@ -194,8 +194,19 @@ void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& l
   const auto casters =
       cullShadowCasters(s.items, light, Frustum(s.view.viewProjection), s.lightDirection, kShadowReach);
   stats_.casters = casters.size();
-  for (const Batch& b : buildBatches(world, s.items, casters, {&light, s.view.position, true}, &stats_.shadowVertices))
+  // A closed mesh's faces turned from the sun lie behind those turned to it, so culling them leaves
+  // the same depths at half the triangles to set up and fill. Open ones (a plane) keep both sides.
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CCW);
+  for (const Batch& b :
+       buildBatches(world, s.items, casters, {&light, s.view.position, true}, &stats_.shadowVertices)) {
+    if (b.mesh->closed())
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
     b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
+  }
+  glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
 }
