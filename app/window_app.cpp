@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -369,6 +372,13 @@ int runWindowed(const Options& options) {
     std::cerr << "maneholt: --screenshot needs --frames N\n";
     return 2;
   }
+#ifdef __GLIBC__
+  // A software GL driver allocates and frees vertex memory around every draw. With the allocator's
+  // default trim the top of the heap goes back to the kernel after a frame and returns as fresh
+  // pages to clear in the next, about two milliseconds a frame with the creatures' bodies; keeping up
+  // to 64 MB of freed heap for reuse saves that.
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
   Window w;
   if (!openWindow(w, options.windowWidth, options.windowHeight)) return 1;
 
