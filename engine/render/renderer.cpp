@@ -4,7 +4,6 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
-#include <tuple>
 
 #include "engine/core/world.h"
 #include "engine/render/gl_census.h"
@@ -142,9 +141,9 @@ std::vector<Renderer::Batch> Renderer::buildBatches(World& world, const std::vec
     float distance;
     GlInstance instance;
   };
-  std::map<std::tuple<const GlMesh*, GLuint, bool>, std::vector<Entry>> groups;
-  auto add = [&](const GlMesh& mesh, GLuint texture, const DrawItem& item, float distance, bool sunlit = false) {
-    groups[{&mesh, texture, sunlit}].push_back(
+  std::map<std::pair<const GlMesh*, GLuint>, std::vector<Entry>> groups;
+  auto add = [&](const GlMesh& mesh, GLuint texture, const DrawItem& item, float distance) {
+    groups[{&mesh, texture}].push_back(
         {distance, {item.world, Vec4(item.color.r, item.color.g, item.color.b, item.color.a)}});
     *vertices += mesh.vertexCount();
   };
@@ -160,8 +159,7 @@ std::vector<Renderer::Batch> Renderer::buildBatches(World& world, const std::vec
         const Vec3 low = Vec3(item.world * Vec4(b.min, 1)), high = Vec3(item.world * Vec4(b.max, 1));
         const Vec3 nearest = glm::clamp(pass.eye, glm::min(low, high), glm::max(low, high));
         const float distance = glm::length(nearest - pass.eye);
-        const bool sunlit = pass.sun && !pass.sun->intersectsBounds(b, item.world);
-        add(chunkMesh(*item.terrain, t, c, terrainLevel(distance)), texture, item, distance, sunlit);
+        add(chunkMesh(*item.terrain, t, c, terrainLevel(distance)), texture, item, distance);
       }
       continue;
     }
@@ -177,18 +175,15 @@ std::vector<Renderer::Batch> Renderer::buildBatches(World& world, const std::vec
   }
   // Near to far, within each batch and from batch to batch by its nearest instance: the depth test
   // then throws away hidden pixels before they are shaded, and a software rasteriser spends most of
-  // its time shading. Batches outside the shadow box come last, all with one shader: they lie far.
+  // its time shading.
   std::vector<std::pair<float, Batch>> ordered;
   instances_.clear();
   for (auto& [key, list] : groups) {
     std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.distance < b.distance; });
-    const auto& [mesh, texture, sunlit] = key;
-    ordered.push_back({list.front().distance, {mesh, texture, instances_.size(), list.size(), sunlit}});
+    ordered.push_back({list.front().distance, {key.first, key.second, instances_.size(), list.size()}});
     for (const Entry& e : list) instances_.push_back(e.instance);
   }
-  std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-    return std::pair(a.second.sunlit, a.first) < std::pair(b.second.sunlit, b.first);
-  });
+  std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Batch> batches;
   for (const auto& [distance, batch] : ordered) batches.push_back(batch);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -252,23 +247,6 @@ void Renderer::drawSky(const SceneSnapshot& s) {
   glDepthMask(GL_TRUE);
 }
 
-void Renderer::useLit(GlProgram& lit, const SceneSnapshot& s, const Mat4& lightViewProjection) {
-  const Environment& e = s.environment;
-  lit.use();
-  lit.set("uViewProjection", s.view.viewProjection);
-  lit.set("uLightViewProjection", lightViewProjection);
-  lit.set("uLightDirection", glm::normalize(s.lightDirection));
-  lit.set("uLightColor", rgb(s.lightColor) * s.lightIntensity);
-  lit.set("uAmbient", rgb(e.ambientColor));
-  lit.set("uSkyColor", rgb(e.skyTopColor) * 0.5f + rgb(e.skyHorizonColor) * 0.5f);
-  lit.set("uGroundColor", rgb(e.groundColor));
-  lit.set("uFogColor", rgb(e.fogColor));
-  lit.set("uFogDensity", e.fogDensity);
-  lit.set("uCameraPosition", s.view.position);
-  lit.set("uTexture", 0);
-  lit.set("uShadowMap", 1);
-}
-
 void Renderer::drawScene(World& world, int width, int height) {
   const float aspect = height > 0 ? float(width) / float(height) : 1.0f;
   const SceneSnapshot s = snapshotScene(world, aspect);
@@ -304,6 +282,21 @@ void Renderer::drawScene(World& world, int width, int height) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CCW);
+  const Environment& e = s.environment;
+  GlProgram& lit = shadows ? lit_ : litUnshadowed_;
+  lit.use();
+  lit.set("uViewProjection", s.view.viewProjection);
+  lit.set("uLightViewProjection", lightVp);
+  lit.set("uLightDirection", glm::normalize(s.lightDirection));
+  lit.set("uLightColor", rgb(s.lightColor) * s.lightIntensity);
+  lit.set("uAmbient", rgb(e.ambientColor));
+  lit.set("uSkyColor", rgb(e.skyTopColor) * 0.5f + rgb(e.skyHorizonColor) * 0.5f);
+  lit.set("uGroundColor", rgb(e.groundColor));
+  lit.set("uFogColor", rgb(e.fogColor));
+  lit.set("uFogDensity", e.fogDensity);
+  lit.set("uCameraPosition", s.view.position);
+  lit.set("uTexture", 0);
+  lit.set("uShadowMap", 1);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
   glActiveTexture(GL_TEXTURE0);
@@ -311,14 +304,9 @@ void Renderer::drawScene(World& world, int width, int height) {
   const Frustum camera(s.view.viewProjection);
   const auto visible = cullItems(s.items, camera);
   stats_.drawn = visible.size();
-  const Frustum sun(lightVp);
-  const auto batches = buildBatches(world, s.items, visible,
-                                    {&camera, s.view.position, false, shadows ? &sun : nullptr}, &stats_.vertices);
+  const auto batches = buildBatches(world, s.items, visible, {&camera, s.view.position, false}, &stats_.vertices);
   stats_.batches = batches.size();
-  GlProgram* program = nullptr;
   for (const Batch& b : batches) {
-    GlProgram& lit = shadows && !b.sunlit ? lit_ : litUnshadowed_;
-    if (&lit != program) useLit(*(program = &lit), s, lightVp);
     glBindTexture(GL_TEXTURE_2D, b.texture);
     b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
   }

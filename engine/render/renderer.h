@@ -55,15 +55,11 @@ class Renderer {
     const GlMesh* mesh;
     GLuint texture;
     size_t first, count;
-    bool sunlit;  // wholly outside the sun's shadow box: drawn without sampling the shadow map
   };
   struct Pass {
     const Frustum* frustum;  // what the pass sees, for the terrain's chunks
     Vec3 eye;                // where levels of detail are measured from: the camera
     bool shadow;
-    // The sun's shadow box, in the camera pass when the sun casts shadows: terrain chunks outside it
-    // have nothing to look up in the shadow map.
-    const Frustum* sun = nullptr;
   };
   struct TerrainMesh {
     int32_t revision;
@@ -79,8 +75,6 @@ class Renderer {
                                   const Pass& pass, size_t* vertices);
   void drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& lightViewProjection);
   void drawSky(const SceneSnapshot& s);
-  // Makes `lit` current with this frame's camera, sun and environment.
-  void useLit(GlProgram& lit, const SceneSnapshot& s, const Mat4& lightViewProjection);
 
   GlProgram lit_, litUnshadowed_, shadow_, sky_;  // lit_ samples the shadow map
   GlTextures textures_;

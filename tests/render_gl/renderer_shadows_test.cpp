@@ -87,8 +87,8 @@ TEST_P(RendererShadowsTest, ACasterDarkensTheGroundWhereItsShadowFalls) {
                                  << " with it";
 }
 
-// A terrain far wider than the sun's shadow box: its chunks outside the box skip the shadow map,
-// and those under the caster must still take its shadow.
+// A terrain far wider than the sun's shadow box, drawn in chunks: the chunk under the caster
+// takes its shadow like any other ground.
 TEST(RendererTerrainShadowsTest, ACasterDarkensTheTerrainChunkUnderIt) {
   test::GlContext gl;
   if (!gl.ok()) GTEST_SKIP() << "no OpenGL 3.3 context: " << gl.error();
