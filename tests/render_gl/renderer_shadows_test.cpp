@@ -13,6 +13,7 @@
 #include "engine/render/gl_target.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/terrain.h"
 #include "tests/render_gl/gl_context.h"
 
 namespace mh {
@@ -84,6 +85,45 @@ TEST_P(RendererShadowsTest, ACasterDarkensTheGroundWhereItsShadowFalls) {
   // The shadow of a 2 m caster 2 m up covers a few hundred of these pixels.
   EXPECT_GT(with - without, 100) << GetParam().name << ": " << without << " shaded pixels without the caster, " << with
                                  << " with it";
+}
+
+// A terrain far wider than the sun's shadow box, drawn in chunks: the chunk under the caster
+// takes its shadow like any other ground.
+TEST(RendererTerrainShadowsTest, ACasterDarkensTheTerrainChunkUnderIt) {
+  test::GlContext gl;
+  if (!gl.ok()) GTEST_SKIP() << "no OpenGL 3.3 context: " << gl.error();
+  World world;
+  SceneObject& sun = world.create("Sun");
+  sun.transform().setEulerAngles({60, 0, 0});
+  sun.add<Light>();
+  SceneObject& ground = world.create("Ground");
+  auto& land = ground.add<Terrain>();
+  land.columns = land.rows = 65;
+  land.cellSize = 4;
+  land.heights.assign(65 * 65, 0.0f);
+  land.collider = false;
+  ground.transform().setPosition({-128, 0, -128});
+  SceneObject& caster = world.create("Caster");
+  auto& shape = caster.add<MeshRenderer>();
+  shape.size = {2, 0.3f, 2};
+  shape.color = {1, 0, 0, 1};
+  caster.transform().setPosition({0, 2, 0});
+  SceneObject& eye = world.create("Camera");
+  eye.tag = "MainCamera";
+  eye.add<Camera>().drawSky = false;
+  eye.transform().setPosition({-9, 9, -4});
+  eye.transform().lookAt({0, 0, 2});
+
+  Renderer renderer;
+  GlTarget target;
+  auto draw = [&] {
+    target.bind(kSize, kSize);
+    renderer.drawScene(world, kSize, kSize);
+    return shadedGround(target.read());
+  };
+  const int without = (caster.setActive(false), draw());
+  const int with = (caster.setActive(true), draw());
+  EXPECT_GT(with - without, 100) << without << " shaded pixels without the caster, " << with << " with it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RendererShadowsTest,
