@@ -48,31 +48,35 @@ int shadedGround(const RgbaImage& image) {
   return n;
 }
 
-TEST_P(RendererShadowsTest, ACasterDarkensTheGroundWhereItsShadowFalls) {
-  World world;
+SceneObject& addSun(World& world) {
   SceneObject& sun = world.create("Sun");
   sun.transform().setEulerAngles({60, 0, 0});
   sun.add<Light>();
-  SceneObject& ground = world.create("Ground");
-  auto& floor = ground.add<MeshRenderer>();
-  floor.size = {30, 0.2f, 30};
-  floor.castShadows = false;
-  ground.transform().setPosition({0, -0.1f, 0});
+  return sun;
+}
+
+SceneObject& addCaster(World& world, MeshShape shape, Vec3 size, float pitch) {
   SceneObject& caster = world.create("Caster");
-  auto& shape = caster.add<MeshRenderer>();
-  shape.shape = GetParam().shape;
-  shape.size = GetParam().size;
-  shape.color = {1, 0, 0, 1};
+  auto& mesh = caster.add<MeshRenderer>();
+  mesh.shape = shape;
+  mesh.size = size;
+  mesh.color = {1, 0, 0, 1};
   caster.transform().setPosition({0, 2, 0});
-  caster.transform().setEulerAngles({GetParam().pitch, 0, 0});
+  caster.transform().setEulerAngles({pitch, 0, 0});
+  return caster;
+}
+
+struct Shade {
+  int without, with;  // shaded ground pixels without the caster and with it
+};
+
+// Draws the world from above and beside the caster, once with the caster hidden and once shown.
+Shade shadeOfCaster(World& world, SceneObject& caster, Renderer& renderer) {
   SceneObject& eye = world.create("Camera");
   eye.tag = "MainCamera";
   eye.add<Camera>().drawSky = false;
   eye.transform().setPosition({-9, 9, -4});
   eye.transform().lookAt({0, 0, 2});
-  ASSERT_LT(sun.transform().forward().y, -0.5f) << "the sun shines down";
-
-  Renderer renderer;
   GlTarget target;
   auto draw = [&] {
     target.bind(kSize, kSize);
@@ -80,7 +84,22 @@ TEST_P(RendererShadowsTest, ACasterDarkensTheGroundWhereItsShadowFalls) {
     return shadedGround(target.read());
   };
   const int without = (caster.setActive(false), draw());
-  const int with = (caster.setActive(true), draw());
+  return {without, (caster.setActive(true), draw())};
+}
+
+TEST_P(RendererShadowsTest, ACasterDarkensTheGroundWhereItsShadowFalls) {
+  World world;
+  SceneObject& sun = addSun(world);
+  SceneObject& ground = world.create("Ground");
+  auto& floor = ground.add<MeshRenderer>();
+  floor.size = {30, 0.2f, 30};
+  floor.castShadows = false;
+  ground.transform().setPosition({0, -0.1f, 0});
+  SceneObject& caster = addCaster(world, GetParam().shape, GetParam().size, GetParam().pitch);
+  ASSERT_LT(sun.transform().forward().y, -0.5f) << "the sun shines down";
+
+  Renderer renderer;
+  const auto [without, with] = shadeOfCaster(world, caster, renderer);
   EXPECT_GT(renderer.stats().casters, 0u);
   // The shadow of a 2 m caster 2 m up covers a few hundred of these pixels.
   EXPECT_GT(with - without, 100) << GetParam().name << ": " << without << " shaded pixels without the caster, " << with
@@ -93,9 +112,7 @@ TEST(RendererTerrainShadowsTest, ACasterDarkensTheTerrainChunkUnderIt) {
   test::GlContext gl;
   if (!gl.ok()) GTEST_SKIP() << "no OpenGL 3.3 context: " << gl.error();
   World world;
-  SceneObject& sun = world.create("Sun");
-  sun.transform().setEulerAngles({60, 0, 0});
-  sun.add<Light>();
+  addSun(world);
   SceneObject& ground = world.create("Ground");
   auto& land = ground.add<Terrain>();
   land.columns = land.rows = 65;
@@ -103,26 +120,10 @@ TEST(RendererTerrainShadowsTest, ACasterDarkensTheTerrainChunkUnderIt) {
   land.heights.assign(65 * 65, 0.0f);
   land.collider = false;
   ground.transform().setPosition({-128, 0, -128});
-  SceneObject& caster = world.create("Caster");
-  auto& shape = caster.add<MeshRenderer>();
-  shape.size = {2, 0.3f, 2};
-  shape.color = {1, 0, 0, 1};
-  caster.transform().setPosition({0, 2, 0});
-  SceneObject& eye = world.create("Camera");
-  eye.tag = "MainCamera";
-  eye.add<Camera>().drawSky = false;
-  eye.transform().setPosition({-9, 9, -4});
-  eye.transform().lookAt({0, 0, 2});
+  SceneObject& caster = addCaster(world, MeshShape::Box, {2, 0.3f, 2}, 0);
 
   Renderer renderer;
-  GlTarget target;
-  auto draw = [&] {
-    target.bind(kSize, kSize);
-    renderer.drawScene(world, kSize, kSize);
-    return shadedGround(target.read());
-  };
-  const int without = (caster.setActive(false), draw());
-  const int with = (caster.setActive(true), draw());
+  const auto [without, with] = shadeOfCaster(world, caster, renderer);
   EXPECT_GT(with - without, 100) << without << " shaded pixels without the caster, " << with << " with it";
 }
 
