@@ -74,6 +74,9 @@ class Renderer {
   std::vector<Batch> buildBatches(World& world, const std::vector<DrawItem>& items, const std::vector<uint32_t>& which,
                                   const Pass& pass, size_t* vertices);
   void drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& lightViewProjection);
+  // The camera pass's items `which`, drawn with `lit` (lit_ samples the shadow map).
+  void drawLit(World& world, const SceneSnapshot& s, const std::vector<uint32_t>& which, GlProgram& lit,
+               const Mat4& lightViewProjection);
   void drawSky(const SceneSnapshot& s);
 
   GlProgram lit_, litUnshadowed_, shadow_, sky_;  // lit_ samples the shadow map
