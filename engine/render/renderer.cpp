@@ -155,6 +155,10 @@ std::vector<Renderer::Batch> Renderer::buildBatches(World& world, const std::vec
     GlInstance instance;
   };
   std::map<std::pair<const GlMesh*, GLuint>, std::vector<Entry>> groups;
+  auto onSide = [&](Vec3 centre, float radius) {
+    if (pass.side == Side::All) return true;
+    return besideShadowBox(*pass.lightViewProjection, centre, radius) == (pass.side == Side::BesideBox);
+  };
   auto add = [&](const GlMesh& mesh, GLuint texture, const DrawItem& item, float distance) {
     groups[{&mesh, texture}].push_back(
         {distance, {item.world, Vec4(item.color.r, item.color.g, item.color.b, item.color.a)}});
@@ -170,12 +174,14 @@ std::vector<Renderer::Batch> Renderer::buildBatches(World& world, const std::vec
         const Bounds& b = t.chunks[c].bounds;
         if (!pass.frustum->intersectsBounds(b, item.world)) continue;
         const Vec3 low = Vec3(item.world * Vec4(b.min, 1)), high = Vec3(item.world * Vec4(b.max, 1));
+        if (!onSide((low + high) * 0.5f, glm::length(high - low) * 0.5f)) continue;
         const Vec3 nearest = glm::clamp(pass.eye, glm::min(low, high), glm::max(low, high));
         const float distance = glm::length(nearest - pass.eye);
         add(chunkMesh(*item.terrain, t, c, terrainLevel(distance)), texture, item, distance);
       }
       continue;
     }
+    if (!onSide(item.centre, item.radius)) continue;
     const float distance = glm::length(item.centre - pass.eye);
     if (item.mesh) {
       add(skinFor(item), texture, item, std::max(distance - item.radius, 0.0f));
@@ -237,8 +243,8 @@ void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& l
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
 }
 
-void Renderer::drawLit(World& world, const SceneSnapshot& s, const std::vector<uint32_t>& which, GlProgram& lit,
-                       const Mat4& lightViewProjection) {
+void Renderer::drawLit(World& world, const SceneSnapshot& s, const std::vector<uint32_t>& which, Side side,
+                       GlProgram& lit, const Mat4& lightViewProjection) {
   const Environment& e = s.environment;
   lit.use();
   lit.set("uViewProjection", s.view.viewProjection);
@@ -258,7 +264,8 @@ void Renderer::drawLit(World& world, const SceneSnapshot& s, const std::vector<u
   glActiveTexture(GL_TEXTURE0);
   const Frustum camera(s.view.viewProjection);
   size_t vertices = 0;
-  const auto batches = buildBatches(world, s.items, which, {&camera, s.view.position, false}, &vertices);
+  const auto batches =
+      buildBatches(world, s.items, which, {&camera, s.view.position, false, side, &lightViewProjection}, &vertices);
   stats_.vertices += vertices;
   stats_.batches += batches.size();
   for (const Batch& b : batches) {
@@ -331,11 +338,12 @@ void Renderer::drawScene(World& world, int width, int height) {
   // A software rasteriser holds back a draw that samples the shadow map until the map is finished.
   // What stands beside the sun's box takes no shadow, so it goes first without the map, while the
   // map is still being drawn.
-  std::vector<uint32_t> beside, inBox;
-  for (uint32_t i : visible)
-    (shadows && besideShadowBox(lightVp, s.items[i].centre, s.items[i].radius) ? beside : inBox).push_back(i);
-  if (!beside.empty()) drawLit(world, s, beside, litUnshadowed_, lightVp);
-  drawLit(world, s, inBox, shadows ? lit_ : litUnshadowed_, lightVp);
+  if (shadows) {
+    drawLit(world, s, visible, Side::BesideBox, litUnshadowed_, lightVp);
+    drawLit(world, s, visible, Side::InBox, lit_, lightVp);
+  } else {
+    drawLit(world, s, visible, Side::All, litUnshadowed_, lightVp);
+  }
   glDisable(GL_CULL_FACE);
   // Last, on the pixels still at the far plane: the depth test skips everything already drawn.
   if (s.drawSky) drawSky(s);
