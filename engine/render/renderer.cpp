@@ -177,7 +177,10 @@ std::vector<Renderer::Batch> Renderer::buildBatches(World& world, const std::vec
         if (!onSide((low + high) * 0.5f, glm::length(high - low) * 0.5f)) continue;
         const Vec3 nearest = glm::clamp(pass.eye, glm::min(low, high), glm::max(low, high));
         const float distance = glm::length(nearest - pass.eye);
-        add(chunkMesh(*item.terrain, t, c, terrainLevel(distance)), texture, item, distance);
+        // Ground lies under whatever stands on it, so a chunk is ranked by its far corner: what
+        // stands on it is drawn first and the ground it hides is never shaded.
+        const float farthest = glm::length(glm::max(glm::abs(low - pass.eye), glm::abs(high - pass.eye)));
+        add(chunkMesh(*item.terrain, t, c, terrainLevel(distance)), texture, item, farthest);
       }
       continue;
     }
@@ -192,9 +195,9 @@ std::vector<Renderer::Batch> Renderer::buildBatches(World& world, const std::vec
     if (pass.shadow) level = std::min(level + 1, kShapeLevels - 1);
     add(*shapes_[size_t(item.shape)][size_t(level)], texture, item, std::max(distance - item.radius, 0.0f));
   }
-  // Near to far, within each batch and from batch to batch by its nearest instance: the depth test
-  // then throws away hidden pixels before they are shaded, and a software rasteriser spends most of
-  // its time shading.
+  // Near to far, within each batch and from batch to batch by its nearest instance (a terrain
+  // chunk by its far corner): the depth test then throws away hidden pixels before they are shaded,
+  // and a software rasteriser spends most of its time shading.
   std::vector<std::pair<float, Batch>> ordered;
   instances_.clear();
   for (auto& [key, list] : groups) {
