@@ -15,8 +15,6 @@
 namespace mh {
 namespace {
 
-// Texels of the sun's shadow map along each side.
-constexpr int kShadowSize = 2048;
 // How far a shadow can reach from its caster along the light: past the tallest tree's on a slope.
 constexpr float kShadowReach = 30;
 
@@ -26,22 +24,6 @@ Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
 std::string withDefines(const char* source, const std::string& defines) {
   std::string text = source;
   return text.insert(text.find('\n') + 1, defines);
-}
-
-// The sun's view: an orthographic box around where the camera looks, so shadows near the player
-// keep their detail however large the map is.
-Mat4 lightViewProjection(const SceneSnapshot& s) {
-  const float reach = 38;
-  Vec3 focus = s.view.position + s.view.forward * (reach * 0.6f);
-  // Snap the focus to whole shadow-map texels so shadow edges do not crawl as the camera moves.
-  const float texel = reach * 2 / float(kShadowSize);
-  const Vec3 dir = glm::normalize(s.lightDirection);
-  const Vec3 up = std::abs(dir.y) > 0.99f ? kForward : kUp;
-  Mat4 view = glm::lookAtLH(focus - dir * 120.0f, focus, up);
-  Vec4 origin = view * Vec4(0, 0, 0, 1);
-  const Vec2 snap = glm::round(Vec2(origin) / texel) * texel - Vec2(origin);
-  view = glm::translate(Mat4(1), Vec3(snap, 0)) * view;
-  return glm::orthoLH_NO(-reach, reach, -reach, reach, 1.0f, 260.0f) * view;
 }
 
 }  // namespace
@@ -59,15 +41,14 @@ Renderer::Renderer()
 
   glGenTextures(1, &shadowMap_);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-               nullptr);
+  // The two cascades side by side, fine then coarse. Sixteen bits of depth over the light's 260 m
+  // come to 4 mm, far finer than the depth bias, at half the bytes to clear and read of 24.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 2 * ShadowCascades::kSize, ShadowCascades::kSize, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  // Past the map's edge the border's greatest depth reads as lit, with no test in the shader.
-  const float border[4] = {1, 1, 1, 1};
-  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   constexpr int kCloudSize = 256;
@@ -191,11 +172,11 @@ std::vector<Renderer::Batch> Renderer::buildBatches(World& world, const std::vec
   return batches;
 }
 
-void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& lightViewProjection) {
+void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const ShadowCascades& cascades) {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, kShadowSize, kShadowSize);
+  glViewport(0, 0, 2 * ShadowCascades::kSize, ShadowCascades::kSize);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_POLYGON_OFFSET_FILL);
@@ -206,18 +187,29 @@ void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& l
   glCullFace(GL_BACK);
   glFrontFace(GL_CCW);
   shadow_.use();
-  shadow_.set("uLightViewProjection", lightViewProjection);
-  const Frustum light(lightViewProjection);
-  const auto casters =
-      cullShadowCasters(s.items, light, Frustum(s.view.viewProjection), s.lightDirection, kShadowReach);
-  stats_.casters = casters.size();
+  const Frustum camera(s.view.viewProjection);
   const auto& planes = shapes_[size_t(MeshShape::Plane)];  // one mesh per level, all the same plane
-  for (const Batch& b :
-       buildBatches(world, s.items, casters, {&light, s.view.position, true}, &stats_.shadowVertices)) {
-    const bool open = std::any_of(planes.begin(), planes.end(), [&](const auto& p) { return p.get() == b.mesh; });
-    if (open) glDisable(GL_CULL_FACE);
-    b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
-    if (open) glEnable(GL_CULL_FACE);
+  for (size_t i = 0; i < 2; ++i) {
+    glViewport(GLint(i) * ShadowCascades::kSize, 0, ShadowCascades::kSize, ShadowCascades::kSize);
+    shadow_.set("uLightViewProjection", cascades.viewProjection[i]);
+    const Frustum light(cascades.viewProjection[i]);
+    auto casters = cullShadowCasters(s.items, light, camera, s.lightDirection, kShadowReach);
+    // The shader reads the coarse cascade only outside the fine one.
+    if (i == 1)
+      casters.erase(std::remove_if(casters.begin(), casters.end(),
+                                   [&](uint32_t c) {
+                                     return shadowWithinFineCascade(cascades, s.items[c].centre, s.items[c].radius);
+                                   }),
+                    casters.end());
+    stats_.casters += casters.size();
+    size_t vertices = 0;
+    for (const Batch& b : buildBatches(world, s.items, casters, {&light, s.view.position, true}, &vertices)) {
+      const bool open = std::any_of(planes.begin(), planes.end(), [&](const auto& p) { return p.get() == b.mesh; });
+      if (open) glDisable(GL_CULL_FACE);
+      b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
+      if (open) glEnable(GL_CULL_FACE);
+    }
+    stats_.shadowVertices += vertices;
   }
   glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -269,9 +261,9 @@ void Renderer::drawScene(World& world, int width, int height) {
     return;
   }
 
-  const Mat4 lightVp = lightViewProjection(s);
+  const ShadowCascades cascades = fitShadowCascades(s.view.position, s.view.forward, s.lightDirection);
   const bool shadows = s.shadows && s.lightIntensity > 0;
-  if (shadows) drawShadowMap(world, s, lightVp);
+  if (shadows) drawShadowMap(world, s, cascades);
 
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
   glViewport(0, 0, width, height);
@@ -286,7 +278,9 @@ void Renderer::drawScene(World& world, int width, int height) {
   GlProgram& lit = shadows ? lit_ : litUnshadowed_;
   lit.use();
   lit.set("uViewProjection", s.view.viewProjection);
-  lit.set("uLightViewProjection", lightVp);
+  lit.set("uLightViewProjection", cascades.viewProjection[0]);
+  lit.set("uCoarseScale", cascades.coarseScale);
+  lit.set("uCoarseOffset", cascades.coarseOffset);
   lit.set("uLightDirection", glm::normalize(s.lightDirection));
   lit.set("uLightColor", rgb(s.lightColor) * s.lightIntensity);
   lit.set("uAmbient", rgb(e.ambientColor));
