@@ -41,10 +41,10 @@ Renderer::Renderer()
 
   glGenTextures(1, &shadowMap_);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  // The two cascades side by side, fine then coarse. Sixteen bits of depth over the light's 260 m
-  // come to 4 mm, far finer than the depth bias, at half the bytes to clear and read of 24.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 2 * ShadowCascades::kSize, ShadowCascades::kSize, 0,
-               GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+  // The two cascades side by side, fine then coarse. (Sixteen bits of depth would halve the bytes,
+  // but the software rasteriser tests and writes them with about twice the instructions.)
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 2 * ShadowCascades::kSize, ShadowCascades::kSize, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -48,12 +48,11 @@ void main() {
 }
 )";
 
-// Compiled with SHADOWS defined where the sun casts shadows. The shadow map holds two cascades side
-// by side (shadow_cascades.h): a pixel reads the fine one where it lies a texel inside it, so the
-// filter never straddles the two, and the coarse one elsewhere. The tap is skipped where it cannot
-// change the pixel: on faces turned from the sun, which have no direct light for a shadow to take
-// away, and past the coarse box, which is lit. A software rasteriser branches around a block of
-// pixels that all skip, so those pay nothing for it.
+// Compiled with SHADOWS defined where the sun casts shadows. Faces turned from the sun have no
+// direct light for a shadow to take away, so the shadow only scales vDirect. The shadow map holds
+// two cascades side by side (shadow_cascades.h): a pixel reads the fine one where it lies a texel
+// inside it, so the filter never straddles the two, the coarse one elsewhere, and past the coarse
+// box it is lit.
 const char* const kLitFragment = R"(#version 330 core
 in vec2 vUv;
 flat in vec4 vColor;
@@ -71,23 +70,23 @@ out vec4 fragColor;
 #ifdef SHADOWS
 const float kInside = 0.5 - 1.0 / 1024.0;  // a texel in from a cascade's edge (ShadowCascades::kSize)
 
-// One tap, filtered over 2 x 2 texels by the compare sampler: edges as soft as the map's texels. The
-// map has no mip levels, so the tap needs no level worked out from neighbouring pixels.
+// One tap, filtered over 2 x 2 texels by the compare sampler: edges as soft as the map's texels.
+// Straight-line: branching around the tap where it is not needed cost a software rasteriser more
+// than it saved.
 float sunlight() {
   vec2 fine = vShadow.xy;
   vec2 coarse = fine * uCoarseScale + uCoarseOffset;
-  if (!all(lessThan(abs(coarse - 0.5), vec2(kInside)))) return 1.0;
   bool inFine = all(lessThan(abs(fine - 0.5), vec2(kInside)));
   vec2 at = inFine ? vec2(fine.x * 0.5, fine.y) : vec2(coarse.x * 0.5 + 0.5, coarse.y);
-  return textureLod(uShadowMap, vec3(at, vShadow.z), 0.0);
+  float lit = texture(uShadowMap, vec3(at, vShadow.z));
+  return all(lessThan(abs(coarse - 0.5), vec2(kInside))) ? lit : 1.0;
 }
 #endif
 
 void main() {
   vec4 albedo = texture(uTexture, vUv) * vColor;
 #ifdef SHADOWS
-  vec3 light = vAmbient;
-  if (vDirect.r + vDirect.g + vDirect.b > 0.0) light += vDirect * sunlight();
+  vec3 light = vAmbient + vDirect * sunlight();
 #else
   vec3 light = vAmbient + vDirect;
 #endif
