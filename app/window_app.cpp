@@ -114,10 +114,12 @@ double secondsNow() {
 
 class Game {
  public:
-  Game(Window& w, World& world, WindowSettingsKeeper& keeper)
+  // `keepsPicture`: every frame is drawn off screen, where picture() reads it back.
+  Game(Window& w, World& world, WindowSettingsKeeper& keeper, bool keepsPicture)
       : w_(w),
         world_(world),
         keeper_(keeper),
+        keepsPicture_(keepsPicture),
         painter_(w.window, w.context),
         input_(world),
         developerByOption_(world.system<Platform>().developerOptions()) {
@@ -211,16 +213,27 @@ class Game {
     // anything of this frame is drawn.
     studio_.serve(renderer_.textures(), world_.sceneLoads());
     renderer_.textures().sync(textures);
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(w_.window, &drawableWidth, &drawableHeight);
+    // The frame goes straight into the window's back buffer, which spares a software renderer a
+    // full-screen copy and the wait for the picture before it. It is drawn off screen first where
+    // it must be read back (a screenshot run) or brought to a window of another pixel size.
+    const bool offScreen = keepsPicture_ || drawableWidth != width_ || drawableHeight != height_;
+    if (offScreen)
+      target_.bind(width_, height_);
+    else
+      bindWindow();
     // The player's render scale, read every frame so a change in the settings shows at once.
     const float scale = clampRenderScale(world_.system<Prefs>().getFloat(kRenderScaleKey, kMaxRenderScale));
     if (scale < kMaxRenderScale) {
       const SceneSize scene = sceneSize(width_, height_, scale);
       sceneTarget_.bind(scene.width, scene.height);
       renderer_.drawScene(world_, scene.width, scene.height);
-      target_.bind(width_, height_);
-      sceneTarget_.copyTo(target_);
+      if (offScreen)
+        sceneTarget_.copyTo(target_);
+      else
+        sceneTarget_.present(width_, height_);  // leaves the window bound
     } else {
-      target_.bind(width_, height_);
       renderer_.drawScene(world_, width_, height_);
     }
     painter_.beginFrame();
@@ -233,9 +246,7 @@ class Game {
     const Renderer::Stats& s = renderer_.stats();
     overlay_.draw(world_, {frameSeconds, s.items, s.drawn, s.batches});
     painter_.endFrame();
-    int drawableWidth = 0, drawableHeight = 0;
-    SDL_GL_GetDrawableSize(w_.window, &drawableWidth, &drawableHeight);
-    target_.present(drawableWidth, drawableHeight);
+    if (offScreen) target_.present(drawableWidth, drawableHeight);
   }
 
   void swap() { SDL_GL_SwapWindow(w_.window); }
@@ -251,6 +262,11 @@ class Game {
   bool minimised() const { return minimised_; }
 
  private:
+  void bindWindow() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+  }
+
   void resized(int width, int height) {
     if (width <= 0 || height <= 0) return;  // minimised: keep the last size
     width_ = width, height_ = height;
@@ -289,6 +305,7 @@ class Game {
   Window& w_;
   World& world_;
   WindowSettingsKeeper& keeper_;
+  bool keepsPicture_;
   SkinPreparer skins_;  // the creatures' bodies, made while the menus show
   Renderer renderer_;
   PortraitStudio studio_;
@@ -296,8 +313,8 @@ class Game {
   DevOverlay overlay_;
   SdlInput input_;
   bool developerByOption_;  // --dev: the developer options stay on when the overlay closes
-  GlTarget target_;
-  GlTarget sceneTarget_;  // the 3D scene at a render scale below 1, made at first use
+  GlTarget target_;         // the frame, where it is drawn off screen
+  GlTarget sceneTarget_;    // the 3D scene at a render scale below 1, made at first use
   int width_ = kDefaultWidth, height_ = kDefaultHeight;
   bool fullScreen_ = false, cursorLocked_ = false, minimised_ = false, vsync_ = false;
   bool textInput_ = true;  // SDL starts with text input on
@@ -399,7 +416,7 @@ int runWindowed(const Options& options) {
   std::string error;
 
   try {
-    Game game(w, world, keeper);
+    Game game(w, world, keeper, screenshot);
     if (options.reloads > 0) return reloadRun(game, world, options);
     if (screenshot || bench) {
       // Fixed frame time: the same frames every run, whatever the machine's speed.

@@ -49,17 +49,17 @@ void GlTarget::copyTo(const GlTarget& into) const {
   glBindFramebuffer(GL_FRAMEBUFFER, into.fbo_);
 }
 
-RgbaImage GlTarget::read() const {
-  RgbaImage image{width_, height_, std::vector<uint8_t>(size_t(width_) * size_t(height_) * 4)};
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+RgbaImage readFramebuffer(GLuint framebuffer, int width, int height) {
+  RgbaImage image{width, height, std::vector<uint8_t>(size_t(width) * size_t(height) * 4)};
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
   // GL rows run bottom up; files run top down.
-  const size_t row = size_t(width_) * 4;
+  const size_t row = size_t(width) * 4;
   std::vector<uint8_t> swap(row);
-  for (int y = 0; y < height_ / 2; ++y) {
+  for (int y = 0; y < height / 2; ++y) {
     uint8_t* a = &image.rgba[size_t(y) * row];
-    uint8_t* b = &image.rgba[size_t(height_ - 1 - y) * row];
+    uint8_t* b = &image.rgba[size_t(height - 1 - y) * row];
     std::memcpy(swap.data(), a, row);
     std::memcpy(a, b, row);
     std::memcpy(b, swap.data(), row);

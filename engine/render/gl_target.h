@@ -1,12 +1,16 @@
 #pragma once
-// The off-screen picture each frame is drawn into (colour and depth), shown by copying it to the
-// window and read back for screenshots. Drawing off screen keeps screenshots exact whatever the
-// window system does with the window's own buffer.
+// An off-screen picture (colour and depth): a frame that must be read back for a screenshot, a
+// scene drawn at a render scale below 1, a portrait. Shown by copying it to the window. A player's
+// frame at full size goes straight into the window's back buffer instead.
 #include <epoxy/gl.h>
 
 #include "engine/render/png.h"
 
 namespace mh {
+
+// What `framebuffer` (0: the window's back buffer) holds from its lower left corner, top row
+// first as in picture files, and opaque.
+RgbaImage readFramebuffer(GLuint framebuffer, int width, int height);
 
 class GlTarget {
  public:
@@ -21,7 +25,7 @@ class GlTarget {
   void present(int windowWidth, int windowHeight) const;
   // Copies the picture into `into`, scaled to fill it (a scene drawn smaller, brought to full size).
   void copyTo(const GlTarget& into) const;
-  RgbaImage read() const;
+  RgbaImage read() const { return readFramebuffer(fbo_, width_, height_); }
   GLuint framebuffer() const { return fbo_; }
   int width() const { return width_; }
   int height() const { return height_; }

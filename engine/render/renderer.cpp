@@ -26,6 +26,19 @@ std::string withDefines(const char* source, const std::string& defines) {
   return text.insert(text.find('\n') + 1, defines);
 }
 
+// True when no point of the sphere can be in shade: it lies wholly beside the sun's outer (coarse)
+// box, where the lit shader reads the light as unshadowed, and so draws the same without the tap.
+bool besideShadowBox(const Mat4& coarseViewProjection, Vec3 centre, float radius) {
+  const Vec4 c = coarseViewProjection * Vec4(centre, 1);
+  const Mat4& m = coarseViewProjection;
+  // The box's sides as the map's coordinates run -1..1; the compare sampler's 2 x 2 filter reaches
+  // a texel past the edge, so two more are kept clear.
+  const float margin = 4.0f / float(ShadowCascades::kSize);
+  const float x = radius * glm::length(Vec3(m[0][0], m[1][0], m[2][0]));
+  const float y = radius * glm::length(Vec3(m[0][1], m[1][1], m[2][1]));
+  return std::abs(c.x) > 1 + x + margin || std::abs(c.y) > 1 + y + margin;
+}
+
 }  // namespace
 
 Renderer::Renderer()
@@ -123,6 +136,10 @@ std::vector<Renderer::Batch> Renderer::buildBatches(World& world, const std::vec
     GlInstance instance;
   };
   std::map<std::pair<const GlMesh*, GLuint>, std::vector<Entry>> groups;
+  auto onSide = [&](Vec3 centre, float radius) {
+    if (pass.side == Side::All) return true;
+    return besideShadowBox(*pass.lightViewProjection, centre, radius) == (pass.side == Side::BesideBox);
+  };
   auto add = [&](const GlMesh& mesh, GLuint texture, const DrawItem& item, float distance) {
     groups[{&mesh, texture}].push_back(
         {distance, {item.world, Vec4(item.color.r, item.color.g, item.color.b, item.color.a)}});
@@ -138,12 +155,14 @@ std::vector<Renderer::Batch> Renderer::buildBatches(World& world, const std::vec
         const Bounds& b = t.chunks[c].bounds;
         if (!pass.frustum->intersectsBounds(b, item.world)) continue;
         const Vec3 low = Vec3(item.world * Vec4(b.min, 1)), high = Vec3(item.world * Vec4(b.max, 1));
+        if (!onSide((low + high) * 0.5f, glm::length(high - low) * 0.5f)) continue;
         const Vec3 nearest = glm::clamp(pass.eye, glm::min(low, high), glm::max(low, high));
         const float distance = glm::length(nearest - pass.eye);
         add(chunkMesh(*item.terrain, t, c, terrainLevel(distance)), texture, item, distance);
       }
       continue;
     }
+    if (!onSide(item.centre, item.radius)) continue;
     const float distance = glm::length(item.centre - pass.eye);
     if (item.mesh) {
       add(skinFor(item), texture, item, std::max(distance - item.radius, 0.0f));
@@ -216,6 +235,39 @@ void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const ShadowC
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
 }
 
+void Renderer::drawLit(World& world, const SceneSnapshot& s, const std::vector<uint32_t>& which, Side side,
+                       GlProgram& lit, const ShadowCascades& cascades) {
+  const Environment& e = s.environment;
+  lit.use();
+  lit.set("uViewProjection", s.view.viewProjection);
+  lit.set("uLightViewProjection", cascades.viewProjection[0]);
+  lit.set("uCoarseScale", cascades.coarseScale);
+  lit.set("uCoarseOffset", cascades.coarseOffset);
+  lit.set("uLightDirection", glm::normalize(s.lightDirection));
+  lit.set("uLightColor", rgb(s.lightColor) * s.lightIntensity);
+  lit.set("uAmbient", rgb(e.ambientColor));
+  lit.set("uSkyColor", rgb(e.skyTopColor) * 0.5f + rgb(e.skyHorizonColor) * 0.5f);
+  lit.set("uGroundColor", rgb(e.groundColor));
+  lit.set("uFogColor", rgb(e.fogColor));
+  lit.set("uFogDensity", e.fogDensity);
+  lit.set("uCameraPosition", s.view.position);
+  lit.set("uTexture", 0);
+  lit.set("uShadowMap", 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, &lit == &lit_ ? shadowMap_ : 0);
+  glActiveTexture(GL_TEXTURE0);
+  const Frustum camera(s.view.viewProjection);
+  size_t vertices = 0;
+  const auto batches = buildBatches(world, s.items, which,
+                                    {&camera, s.view.position, false, side, &cascades.viewProjection[1]}, &vertices);
+  stats_.vertices += vertices;
+  stats_.batches += batches.size();
+  for (const Batch& b : batches) {
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
+  }
+}
+
 void Renderer::drawSky(const SceneSnapshot& s) {
   const Environment& e = s.environment;
   glDepthMask(GL_FALSE);
@@ -274,35 +326,17 @@ void Renderer::drawScene(World& world, int width, int height) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CCW);
-  const Environment& e = s.environment;
-  GlProgram& lit = shadows ? lit_ : litUnshadowed_;
-  lit.use();
-  lit.set("uViewProjection", s.view.viewProjection);
-  lit.set("uLightViewProjection", cascades.viewProjection[0]);
-  lit.set("uCoarseScale", cascades.coarseScale);
-  lit.set("uCoarseOffset", cascades.coarseOffset);
-  lit.set("uLightDirection", glm::normalize(s.lightDirection));
-  lit.set("uLightColor", rgb(s.lightColor) * s.lightIntensity);
-  lit.set("uAmbient", rgb(e.ambientColor));
-  lit.set("uSkyColor", rgb(e.skyTopColor) * 0.5f + rgb(e.skyHorizonColor) * 0.5f);
-  lit.set("uGroundColor", rgb(e.groundColor));
-  lit.set("uFogColor", rgb(e.fogColor));
-  lit.set("uFogDensity", e.fogDensity);
-  lit.set("uCameraPosition", s.view.position);
-  lit.set("uTexture", 0);
-  lit.set("uShadowMap", 1);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  glActiveTexture(GL_TEXTURE0);
-
   const Frustum camera(s.view.viewProjection);
   const auto visible = cullItems(s.items, camera);
   stats_.drawn = visible.size();
-  const auto batches = buildBatches(world, s.items, visible, {&camera, s.view.position, false}, &stats_.vertices);
-  stats_.batches = batches.size();
-  for (const Batch& b : batches) {
-    glBindTexture(GL_TEXTURE_2D, b.texture);
-    b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
+  // A software rasteriser holds back a draw that samples the shadow map until the map is finished.
+  // What stands beside the sun's box takes no shadow, so it goes first without the map, while the
+  // map is still being drawn.
+  if (shadows) {
+    drawLit(world, s, visible, Side::BesideBox, litUnshadowed_, cascades);
+    drawLit(world, s, visible, Side::InBox, lit_, cascades);
+  } else {
+    drawLit(world, s, visible, Side::All, litUnshadowed_, cascades);
   }
   glDisable(GL_CULL_FACE);
   // Last, on the pixels still at the far plane: the depth test skips everything already drawn.

@@ -57,10 +57,14 @@ class Renderer {
     GLuint texture;
     size_t first, count;
   };
+  // The part of the camera pass to draw: what stands wholly beside the sun's box takes no shadow.
+  enum class Side { All, BesideBox, InBox };
   struct Pass {
     const Frustum* frustum;  // what the pass sees, for the terrain's chunks
     Vec3 eye;                // where levels of detail are measured from: the camera
     bool shadow;
+    Side side = Side::All;
+    const Mat4* lightViewProjection = nullptr;  // the sun's outer (coarse) box, for `side`
   };
   struct TerrainMesh {
     int32_t revision;
@@ -75,6 +79,10 @@ class Renderer {
   std::vector<Batch> buildBatches(World& world, const std::vector<DrawItem>& items, const std::vector<uint32_t>& which,
                                   const Pass& pass, size_t* vertices);
   void drawShadowMap(World& world, const SceneSnapshot& s, const ShadowCascades& cascades);
+  // The camera pass's items `which` on `side` of the sun's box, drawn with `lit` (lit_ samples
+  // the shadow map).
+  void drawLit(World& world, const SceneSnapshot& s, const std::vector<uint32_t>& which, Side side, GlProgram& lit,
+               const ShadowCascades& cascades);
   void drawSky(const SceneSnapshot& s);
 
   GlProgram lit_, litUnshadowed_, shadow_, sky_;  // lit_ samples the shadow map

@@ -7,6 +7,7 @@ namespace mh::test {
 
 class GlContext {
  public:
+  static constexpr int kWindowSize = 64;  // the hidden window's width and height
   GlContext();
   ~GlContext();
   GlContext(const GlContext&) = delete;
