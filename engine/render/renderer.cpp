@@ -15,8 +15,6 @@
 namespace mh {
 namespace {
 
-// Texels of the sun's shadow map along each side.
-constexpr int kShadowSize = 2048;
 // How far a shadow can reach from its caster along the light: past the tallest tree's on a slope.
 constexpr float kShadowReach = 30;
 
@@ -28,30 +26,14 @@ std::string withDefines(const char* source, const std::string& defines) {
   return text.insert(text.find('\n') + 1, defines);
 }
 
-// The sun's view: an orthographic box around where the camera looks, so shadows near the player
-// keep their detail however large the map is.
-Mat4 lightViewProjection(const SceneSnapshot& s) {
-  const float reach = 38;
-  Vec3 focus = s.view.position + s.view.forward * (reach * 0.6f);
-  // Snap the focus to whole shadow-map texels so shadow edges do not crawl as the camera moves.
-  const float texel = reach * 2 / float(kShadowSize);
-  const Vec3 dir = glm::normalize(s.lightDirection);
-  const Vec3 up = std::abs(dir.y) > 0.99f ? kForward : kUp;
-  Mat4 view = glm::lookAtLH(focus - dir * 120.0f, focus, up);
-  Vec4 origin = view * Vec4(0, 0, 0, 1);
-  const Vec2 snap = glm::round(Vec2(origin) / texel) * texel - Vec2(origin);
-  view = glm::translate(Mat4(1), Vec3(snap, 0)) * view;
-  return glm::orthoLH_NO(-reach, reach, -reach, reach, 1.0f, 260.0f) * view;
-}
-
-// True when no point of the sphere can be in shade: it lies wholly beside the sun's box, where
-// the shadow map's border reads as lit, and so draws the same without the shadow tap.
-bool besideShadowBox(const Mat4& lightViewProjection, Vec3 centre, float radius) {
-  const Vec4 c = lightViewProjection * Vec4(centre, 1);
-  const Mat4& m = lightViewProjection;
+// True when no point of the sphere can be in shade: it lies wholly beside the sun's outer (coarse)
+// box, where the lit shader reads the light as unshadowed, and so draws the same without the tap.
+bool besideShadowBox(const Mat4& coarseViewProjection, Vec3 centre, float radius) {
+  const Vec4 c = coarseViewProjection * Vec4(centre, 1);
+  const Mat4& m = coarseViewProjection;
   // The box's sides as the map's coordinates run -1..1; the compare sampler's 2 x 2 filter reaches
   // a texel past the edge, so two more are kept clear.
-  const float margin = 4.0f / float(kShadowSize);
+  const float margin = 4.0f / float(ShadowCascades::kSize);
   const float x = radius * glm::length(Vec3(m[0][0], m[1][0], m[2][0]));
   const float y = radius * glm::length(Vec3(m[0][1], m[1][1], m[2][1]));
   return std::abs(c.x) > 1 + x + margin || std::abs(c.y) > 1 + y + margin;
@@ -72,15 +54,14 @@ Renderer::Renderer()
 
   glGenTextures(1, &shadowMap_);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-               nullptr);
+  // The two cascades side by side, fine then coarse. (Sixteen bits of depth would halve the bytes,
+  // but the software rasteriser tests and writes them with about twice the instructions.)
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 2 * ShadowCascades::kSize, ShadowCascades::kSize, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  // Past the map's edge the border's greatest depth reads as lit, with no test in the shader.
-  const float border[4] = {1, 1, 1, 1};
-  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   constexpr int kCloudSize = 256;
@@ -213,11 +194,11 @@ std::vector<Renderer::Batch> Renderer::buildBatches(World& world, const std::vec
   return batches;
 }
 
-void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& lightViewProjection) {
+void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const ShadowCascades& cascades) {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, kShadowSize, kShadowSize);
+  glViewport(0, 0, 2 * ShadowCascades::kSize, ShadowCascades::kSize);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_POLYGON_OFFSET_FILL);
@@ -228,18 +209,29 @@ void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& l
   glCullFace(GL_BACK);
   glFrontFace(GL_CCW);
   shadow_.use();
-  shadow_.set("uLightViewProjection", lightViewProjection);
-  const Frustum light(lightViewProjection);
-  const auto casters =
-      cullShadowCasters(s.items, light, Frustum(s.view.viewProjection), s.lightDirection, kShadowReach);
-  stats_.casters = casters.size();
+  const Frustum camera(s.view.viewProjection);
   const auto& planes = shapes_[size_t(MeshShape::Plane)];  // one mesh per level, all the same plane
-  for (const Batch& b :
-       buildBatches(world, s.items, casters, {&light, s.view.position, true}, &stats_.shadowVertices)) {
-    const bool open = std::any_of(planes.begin(), planes.end(), [&](const auto& p) { return p.get() == b.mesh; });
-    if (open) glDisable(GL_CULL_FACE);
-    b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
-    if (open) glEnable(GL_CULL_FACE);
+  for (size_t i = 0; i < 2; ++i) {
+    glViewport(GLint(i) * ShadowCascades::kSize, 0, ShadowCascades::kSize, ShadowCascades::kSize);
+    shadow_.set("uLightViewProjection", cascades.viewProjection[i]);
+    const Frustum light(cascades.viewProjection[i]);
+    auto casters = cullShadowCasters(s.items, light, camera, s.lightDirection, kShadowReach);
+    // The shader reads the coarse cascade only outside the fine one.
+    if (i == 1)
+      casters.erase(std::remove_if(casters.begin(), casters.end(),
+                                   [&](uint32_t c) {
+                                     return shadowWithinFineCascade(cascades, s.items[c].centre, s.items[c].radius);
+                                   }),
+                    casters.end());
+    stats_.casters += casters.size();
+    size_t vertices = 0;
+    for (const Batch& b : buildBatches(world, s.items, casters, {&light, s.view.position, true}, &vertices)) {
+      const bool open = std::any_of(planes.begin(), planes.end(), [&](const auto& p) { return p.get() == b.mesh; });
+      if (open) glDisable(GL_CULL_FACE);
+      b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
+      if (open) glEnable(GL_CULL_FACE);
+    }
+    stats_.shadowVertices += vertices;
   }
   glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -247,11 +239,13 @@ void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& l
 }
 
 void Renderer::drawLit(World& world, const SceneSnapshot& s, const std::vector<uint32_t>& which, Side side,
-                       GlProgram& lit, const Mat4& lightViewProjection) {
+                       GlProgram& lit, const ShadowCascades& cascades) {
   const Environment& e = s.environment;
   lit.use();
   lit.set("uViewProjection", s.view.viewProjection);
-  lit.set("uLightViewProjection", lightViewProjection);
+  lit.set("uLightViewProjection", cascades.viewProjection[0]);
+  lit.set("uCoarseScale", cascades.coarseScale);
+  lit.set("uCoarseOffset", cascades.coarseOffset);
   lit.set("uLightDirection", glm::normalize(s.lightDirection));
   lit.set("uLightColor", rgb(s.lightColor) * s.lightIntensity);
   lit.set("uAmbient", rgb(e.ambientColor));
@@ -267,8 +261,8 @@ void Renderer::drawLit(World& world, const SceneSnapshot& s, const std::vector<u
   glActiveTexture(GL_TEXTURE0);
   const Frustum camera(s.view.viewProjection);
   size_t vertices = 0;
-  const auto batches =
-      buildBatches(world, s.items, which, {&camera, s.view.position, false, side, &lightViewProjection}, &vertices);
+  const auto batches = buildBatches(world, s.items, which,
+                                    {&camera, s.view.position, false, side, &cascades.viewProjection[1]}, &vertices);
   stats_.vertices += vertices;
   stats_.batches += batches.size();
   for (const Batch& b : batches) {
@@ -322,9 +316,9 @@ void Renderer::drawScene(World& world, int width, int height) {
     return;
   }
 
-  const Mat4 lightVp = lightViewProjection(s);
+  const ShadowCascades cascades = fitShadowCascades(s.view.position, s.view.forward, s.lightDirection);
   const bool shadows = s.shadows && s.lightIntensity > 0;
-  if (shadows) drawShadowMap(world, s, lightVp);
+  if (shadows) drawShadowMap(world, s, cascades);
 
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
   glViewport(0, 0, width, height);
@@ -342,10 +336,10 @@ void Renderer::drawScene(World& world, int width, int height) {
   // What stands beside the sun's box takes no shadow, so it goes first without the map, while the
   // map is still being drawn.
   if (shadows) {
-    drawLit(world, s, visible, Side::BesideBox, litUnshadowed_, lightVp);
-    drawLit(world, s, visible, Side::InBox, lit_, lightVp);
+    drawLit(world, s, visible, Side::BesideBox, litUnshadowed_, cascades);
+    drawLit(world, s, visible, Side::InBox, lit_, cascades);
   } else {
-    drawLit(world, s, visible, Side::All, litUnshadowed_, lightVp);
+    drawLit(world, s, visible, Side::All, litUnshadowed_, cascades);
   }
   glDisable(GL_CULL_FACE);
   // Last, on the pixels still at the far plane: the depth test skips everything already drawn.

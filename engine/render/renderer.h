@@ -15,6 +15,7 @@
 #include "engine/render/gl_textures.h"
 #include "engine/render/level_of_detail.h"
 #include "engine/render/scene_snapshot.h"
+#include "engine/render/shadow_cascades.h"
 #include "engine/render/terrain_chunks.h"
 
 namespace mh {
@@ -37,7 +38,7 @@ class Renderer {
     size_t drawn = 0;           // what survived culling for the camera
     size_t batches = 0;         // instanced draw calls of the camera pass
     size_t vertices = 0;        // vertices the camera pass sends through the vertex stage
-    size_t casters = 0;         // items drawn into the shadow map
+    size_t casters = 0;         // items drawn into the shadow map, counted once per cascade
     size_t shadowVertices = 0;  // vertices of the shadow pass
     // Textures and buffers alive in the GL context (everyone's, not only the renderer's), as of the
     // last countGlObjects(): what a long run watches.
@@ -63,7 +64,7 @@ class Renderer {
     Vec3 eye;                // where levels of detail are measured from: the camera
     bool shadow;
     Side side = Side::All;
-    const Mat4* lightViewProjection = nullptr;  // the sun's box, for `side`
+    const Mat4* lightViewProjection = nullptr;  // the sun's outer (coarse) box, for `side`
   };
   struct TerrainMesh {
     int32_t revision;
@@ -77,11 +78,11 @@ class Renderer {
   const GlMesh& chunkMesh(const Terrain& terrain, TerrainMesh& t, size_t chunk, int level);
   std::vector<Batch> buildBatches(World& world, const std::vector<DrawItem>& items, const std::vector<uint32_t>& which,
                                   const Pass& pass, size_t* vertices);
-  void drawShadowMap(World& world, const SceneSnapshot& s, const Mat4& lightViewProjection);
+  void drawShadowMap(World& world, const SceneSnapshot& s, const ShadowCascades& cascades);
   // The camera pass's items `which` on `side` of the sun's box, drawn with `lit` (lit_ samples
   // the shadow map).
   void drawLit(World& world, const SceneSnapshot& s, const std::vector<uint32_t>& which, Side side, GlProgram& lit,
-               const Mat4& lightViewProjection);
+               const ShadowCascades& cascades);
   void drawSky(const SceneSnapshot& s);
 
   GlProgram lit_, litUnshadowed_, shadow_, sky_;  // lit_ samples the shadow map

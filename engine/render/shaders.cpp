@@ -26,7 +26,7 @@ out vec2 vUv;
 flat out vec4 vColor;  // one colour per instance: nothing to interpolate
 out vec3 vAmbient;     // hemisphere light
 out vec3 vDirect;      // the sun's light before its shadow
-out vec3 vShadow;      // shadow-map coordinate and biased depth
+out vec3 vShadow;      // the fine cascade's coordinate and the biased depth
 out float vFog;
 void main() {
   vec4 world = iWorld * vec4(aPosition, 1.0);
@@ -49,7 +49,10 @@ void main() {
 )";
 
 // Compiled with SHADOWS defined where the sun casts shadows. Faces turned from the sun have no
-// direct light for a shadow to take away, so the shadow only scales vDirect.
+// direct light for a shadow to take away, so the shadow only scales vDirect. The shadow map holds
+// two cascades side by side (shadow_cascades.h): a pixel reads the fine one where it lies a texel
+// inside it, so the filter never straddles the two, the coarse one elsewhere, and past the coarse
+// box it is lit.
 const char* const kLitFragment = R"(#version 330 core
 in vec2 vUv;
 flat in vec4 vColor;
@@ -58,15 +61,32 @@ in vec3 vDirect;
 in vec3 vShadow;
 in float vFog;
 uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;  // past its edge the border reads as lit
+uniform sampler2DShadow uShadowMap;
+uniform float uCoarseScale;  // coarse cascade coordinate = fine * uCoarseScale + uCoarseOffset
+uniform vec2 uCoarseOffset;
 uniform vec3 uFogColor;
 out vec4 fragColor;
+
+#ifdef SHADOWS
+const float kInside = 0.5 - 1.0 / 1024.0;  // a texel in from a cascade's edge (ShadowCascades::kSize)
+
+// One tap, filtered over 2 x 2 texels by the compare sampler: edges as soft as the map's texels.
+// Straight-line: branching around the tap where it is not needed cost a software rasteriser more
+// than it saved.
+float sunlight() {
+  vec2 fine = vShadow.xy;
+  vec2 coarse = fine * uCoarseScale + uCoarseOffset;
+  bool inFine = all(lessThan(abs(fine - 0.5), vec2(kInside)));
+  vec2 at = inFine ? vec2(fine.x * 0.5, fine.y) : vec2(coarse.x * 0.5 + 0.5, coarse.y);
+  float lit = texture(uShadowMap, vec3(at, vShadow.z));
+  return all(lessThan(abs(coarse - 0.5), vec2(kInside))) ? lit : 1.0;
+}
+#endif
 
 void main() {
   vec4 albedo = texture(uTexture, vUv) * vColor;
 #ifdef SHADOWS
-  // One tap, filtered over 2 x 2 texels by the compare sampler: edges as soft as the map's texels.
-  vec3 light = vAmbient + vDirect * texture(uShadowMap, vShadow);
+  vec3 light = vAmbient + vDirect * sunlight();
 #else
   vec3 light = vAmbient + vDirect;
 #endif

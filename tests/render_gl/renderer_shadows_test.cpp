@@ -70,13 +70,15 @@ struct Shade {
   int without, with;  // shaded ground pixels without the caster and with it
 };
 
-// Draws the world from above and beside the caster, once with the caster hidden and once shown.
-Shade shadeOfCaster(World& world, SceneObject& caster, Renderer& renderer) {
+// Draws the world from `from` (by default above and beside the caster) looking at `at`, once with
+// the caster hidden and once shown.
+Shade shadeOfCaster(World& world, SceneObject& caster, Renderer& renderer, Vec3 from = {-9, 9, -4},
+                    Vec3 at = {0, 0, 2}) {
   SceneObject& eye = world.create("Camera");
   eye.tag = "MainCamera";
   eye.add<Camera>().drawSky = false;
-  eye.transform().setPosition({-9, 9, -4});
-  eye.transform().lookAt({0, 0, 2});
+  eye.transform().setPosition(from);
+  eye.transform().lookAt(at);
   GlTarget target;
   auto draw = [&] {
     target.bind(kSize, kSize);
@@ -125,6 +127,28 @@ TEST(RendererTerrainShadowsTest, ACasterDarkensTheTerrainChunkUnderIt) {
   Renderer renderer;
   const auto [without, with] = shadeOfCaster(world, caster, renderer);
   EXPECT_GT(with - without, 100) << without << " shaded pixels without the caster, " << with << " with it";
+}
+
+// Far down the view the shadow comes from the coarser of the sun's two cascades, the near ground's
+// from the finer one: a caster there darkens the ground as well.
+TEST(RendererTerrainShadowsTest, ACasterFarDownTheViewDarkensTheTerrainToo) {
+  test::GlContext gl;
+  if (!gl.ok()) GTEST_SKIP() << "no OpenGL 3.3 context: " << gl.error();
+  World world;
+  addSun(world);
+  SceneObject& ground = world.create("Ground");
+  auto& land = ground.add<Terrain>();
+  land.columns = land.rows = 65;
+  land.cellSize = 4;
+  land.heights.assign(65 * 65, 0.0f);
+  land.collider = false;
+  ground.transform().setPosition({-128, 0, -128});
+  SceneObject& caster = addCaster(world, MeshShape::Box, {8, 0.3f, 8}, 0);
+
+  Renderer renderer;
+  const auto [without, with] = shadeOfCaster(world, caster, renderer, {0, 10, -44}, {0, 0, 0});
+  // About a hundred and twenty pixels of shade at this distance.
+  EXPECT_GT(with - without, 60) << without << " shaded pixels without the caster, " << with << " with it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RendererShadowsTest,
