@@ -9,24 +9,16 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl_target.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
-#include "engine/render/terrain.h"
 #include "tests/render_gl/gl_context.h"
+#include "tests/render_gl/scene_pieces.h"
 
 namespace mh {
 namespace {
 
 constexpr int kSize = 96;
 
-SceneObject& addBox(World& world, Vec3 at, Vec3 size, Color color) {
-  SceneObject& box = world.create("Box");
-  auto& mesh = box.add<MeshRenderer>();
-  mesh.size = size;
-  mesh.color = color;
-  box.transform().setPosition(at);
-  return box;
-}
+using test::addBox;
 
 TEST(RendererBesideBoxTest, FarThingsLookAsWithoutShadowsAndNearShadowsStay) {
   test::GlContext gl;
@@ -36,13 +28,7 @@ TEST(RendererBesideBoxTest, FarThingsLookAsWithoutShadowsAndNearShadowsStay) {
   Light& light = sun.add<Light>();
   sun.transform().setEulerAngles({40, 160, 0});  // low, shining back towards the camera
   // Ground far wider than the sun's box, in chunks on both sides of its edge.
-  SceneObject& ground = world.create("Ground");
-  auto& land = ground.add<Terrain>();
-  land.columns = land.rows = 65;
-  land.cellSize = 8;
-  land.heights.assign(65 * 65, 0.0f);
-  land.collider = false;
-  ground.transform().setPosition({-256, 0, -256});
+  test::addFlatGround(world, 65, 8);
   addBox(world, {0, 1.5f, 6}, {1.5f, 3, 1.5f}, {1, 0, 0, 1});                          // near: its shadow falls in view
   SceneObject& farAhead = addBox(world, {-40, 10, 180}, {20, 20, 20}, {0, 0, 1, 1});   // past the sun's box
   SceneObject& farAside = addBox(world, {60, 8, 150}, {12, 16, 12}, {0, 0.8f, 0, 1});  // and to the side

@@ -9,10 +9,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl_target.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
-#include "engine/render/terrain.h"
 #include "tests/render_gl/gl_context.h"
+#include "tests/render_gl/scene_pieces.h"
 
 namespace mh {
 namespace {
@@ -50,21 +49,8 @@ TEST(RendererDrawOrderTest, EachPixelSeenIsShadedOnce) {
   SceneObject& sun = world.create("Sun");
   sun.transform().setEulerAngles({60, 0, 0});
   sun.add<Light>().shadows = false;  // the shadow pass would count its own fragments
-  SceneObject& ground = world.create("Ground");
-  auto& land = ground.add<Terrain>();
-  land.columns = land.rows = 33;
-  land.cellSize = 2;
-  land.heights.assign(33 * 33, 0.0f);
-  land.collider = false;
-  ground.transform().setPosition({-32, 0, -32});
-  for (float z : {20.0f, 16.0f, 12.0f, 8.0f, 4.0f}) {
-    SceneObject& box = world.create("Box");
-    auto& mesh = box.add<MeshRenderer>();
-    mesh.shape = MeshShape::Box;
-    mesh.size = {3, 3, 1};
-    mesh.color = {1, 0, 0, 1};
-    box.transform().setPosition({0, 1.5f, z});
-  }
+  test::addFlatGround(world, 33, 2);
+  for (float z : {20.0f, 16.0f, 12.0f, 8.0f, 4.0f}) test::addBox(world, {0, 1.5f, z}, {3, 3, 1}, {1, 0, 0, 1});
   SceneObject& eye = world.create("Camera");
   eye.tag = "MainCamera";
   auto& camera = eye.add<Camera>();

@@ -13,8 +13,8 @@
 #include "engine/render/gl_target.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/terrain.h"
 #include "tests/render_gl/gl_context.h"
+#include "tests/render_gl/scene_pieces.h"
 
 namespace mh {
 namespace {
@@ -115,13 +115,7 @@ TEST(RendererTerrainShadowsTest, ACasterDarkensTheTerrainChunkUnderIt) {
   if (!gl.ok()) GTEST_SKIP() << "no OpenGL 3.3 context: " << gl.error();
   World world;
   addSun(world);
-  SceneObject& ground = world.create("Ground");
-  auto& land = ground.add<Terrain>();
-  land.columns = land.rows = 65;
-  land.cellSize = 4;
-  land.heights.assign(65 * 65, 0.0f);
-  land.collider = false;
-  ground.transform().setPosition({-128, 0, -128});
+  test::addFlatGround(world, 65, 4);
   SceneObject& caster = addCaster(world, MeshShape::Box, {2, 0.3f, 2}, 0);
 
   Renderer renderer;
@@ -136,13 +130,7 @@ TEST(RendererTerrainShadowsTest, ACasterFarDownTheViewDarkensTheTerrainToo) {
   if (!gl.ok()) GTEST_SKIP() << "no OpenGL 3.3 context: " << gl.error();
   World world;
   addSun(world);
-  SceneObject& ground = world.create("Ground");
-  auto& land = ground.add<Terrain>();
-  land.columns = land.rows = 65;
-  land.cellSize = 4;
-  land.heights.assign(65 * 65, 0.0f);
-  land.collider = false;
-  ground.transform().setPosition({-128, 0, -128});
+  test::addFlatGround(world, 65, 4);
   SceneObject& caster = addCaster(world, MeshShape::Box, {8, 0.3f, 8}, 0);
 
   Renderer renderer;
