@@ -42,7 +42,9 @@ bool besideShadowBox(const Mat4& coarseViewProjection, Vec3 centre, float radius
 }  // namespace
 
 Renderer::Renderer()
-    : lit_("lit", shaders::kLitVertex, withDefines(shaders::kLitFragment, "#define SHADOWS\n")),
+    : lit_("lit", shaders::kLitVertex,
+           withDefines(shaders::kLitFragment,
+                       "#define SHADOWS\n#define CASCADE_SIZE " + std::to_string(ShadowCascades::kSize) + "\n")),
       litUnshadowed_("lit", shaders::kLitVertex, shaders::kLitFragment),
       shadow_("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
@@ -238,8 +240,8 @@ void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const ShadowC
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
 }
 
-void Renderer::drawLit(World& world, const SceneSnapshot& s, const std::vector<uint32_t>& which, Side side,
-                       GlProgram& lit, const ShadowCascades& cascades) {
+void Renderer::drawLit(World& world, const SceneSnapshot& s, const Frustum& camera, const std::vector<uint32_t>& which,
+                       Side side, GlProgram& lit, const ShadowCascades& cascades) {
   const Environment& e = s.environment;
   lit.use();
   lit.set("uViewProjection", s.view.viewProjection);
@@ -259,7 +261,6 @@ void Renderer::drawLit(World& world, const SceneSnapshot& s, const std::vector<u
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, &lit == &lit_ ? shadowMap_ : 0);
   glActiveTexture(GL_TEXTURE0);
-  const Frustum camera(s.view.viewProjection);
   size_t vertices = 0;
   const auto batches = buildBatches(world, s.items, which,
                                     {&camera, s.view.position, false, side, &cascades.viewProjection[1]}, &vertices);
@@ -336,10 +337,10 @@ void Renderer::drawScene(World& world, int width, int height) {
   // What stands beside the sun's box takes no shadow, so it goes first without the map, while the
   // map is still being drawn.
   if (shadows) {
-    drawLit(world, s, visible, Side::BesideBox, litUnshadowed_, cascades);
-    drawLit(world, s, visible, Side::InBox, lit_, cascades);
+    drawLit(world, s, camera, visible, Side::BesideBox, litUnshadowed_, cascades);
+    drawLit(world, s, camera, visible, Side::InBox, lit_, cascades);
   } else {
-    drawLit(world, s, visible, Side::All, litUnshadowed_, cascades);
+    drawLit(world, s, camera, visible, Side::All, litUnshadowed_, cascades);
   }
   glDisable(GL_CULL_FACE);
   // Last, on the pixels still at the far plane: the depth test skips everything already drawn.

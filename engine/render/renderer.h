@@ -79,10 +79,10 @@ class Renderer {
   std::vector<Batch> buildBatches(World& world, const std::vector<DrawItem>& items, const std::vector<uint32_t>& which,
                                   const Pass& pass, size_t* vertices);
   void drawShadowMap(World& world, const SceneSnapshot& s, const ShadowCascades& cascades);
-  // The camera pass's items `which` on `side` of the sun's box, drawn with `lit` (lit_ samples
-  // the shadow map).
-  void drawLit(World& world, const SceneSnapshot& s, const std::vector<uint32_t>& which, Side side, GlProgram& lit,
-               const ShadowCascades& cascades);
+  // The camera pass's items `which` (seen by `camera`) on `side` of the sun's box, drawn with
+  // `lit` (lit_ samples the shadow map).
+  void drawLit(World& world, const SceneSnapshot& s, const Frustum& camera, const std::vector<uint32_t>& which,
+               Side side, GlProgram& lit, const ShadowCascades& cascades);
   void drawSky(const SceneSnapshot& s);
 
   GlProgram lit_, litUnshadowed_, shadow_, sky_;  // lit_ samples the shadow map

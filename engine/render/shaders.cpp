@@ -48,11 +48,11 @@ void main() {
 }
 )";
 
-// Compiled with SHADOWS defined where the sun casts shadows. Faces turned from the sun have no
-// direct light for a shadow to take away, so the shadow only scales vDirect. The shadow map holds
-// two cascades side by side (shadow_cascades.h): a pixel reads the fine one where it lies a texel
-// inside it, so the filter never straddles the two, the coarse one elsewhere, and past the coarse
-// box it is lit.
+// Compiled with SHADOWS defined where the sun casts shadows, and CASCADE_SIZE as a cascade's texels
+// along a side. Faces turned from the sun have no direct light for a shadow to take away, so the
+// shadow only scales vDirect. The shadow map holds two cascades side by side (shadow_cascades.h):
+// a pixel reads the fine one where it lies a texel inside it, so the filter never straddles the
+// two, the coarse one elsewhere, and past the coarse box it is lit.
 const char* const kLitFragment = R"(#version 330 core
 in vec2 vUv;
 flat in vec4 vColor;
@@ -68,7 +68,7 @@ uniform vec3 uFogColor;
 out vec4 fragColor;
 
 #ifdef SHADOWS
-const float kInside = 0.5 - 1.0 / 1024.0;  // a texel in from a cascade's edge (ShadowCascades::kSize)
+const float kInside = 0.5 - 1.0 / float(CASCADE_SIZE);  // a texel in from a cascade's edge
 
 // One tap, filtered over 2 x 2 texels by the compare sampler: edges as soft as the map's texels.
 // Straight-line: branching around the tap where it is not needed cost a software rasteriser more
