@@ -323,9 +323,11 @@ void Renderer::drawScene(World& world, int width, int height) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
   glViewport(0, 0, width, height);
+  // The sky is drawn on every pixel nothing else covers, so with it the old colours need no
+  // clearing: a software rasteriser spends as long clearing a frame's colours as its depth.
   // Without the sky the clear colour's alpha stays: a portrait is clear around its model.
   glClearColor(s.clearColor.r, s.clearColor.g, s.clearColor.b, s.clearColor.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(s.drawSky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);

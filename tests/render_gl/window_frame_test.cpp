@@ -108,5 +108,30 @@ TEST_F(WindowFrameTest, ASceneDrawnSmallerFillsTheWindowAsItFillsAnOffScreenFram
   EXPECT_TRUE(window.rgba == offScreen.rgba);
 }
 
+// Under the sky a frame's colours are not cleared: the sky itself must cover every pixel that
+// nothing else does, and nothing of an earlier frame may show through where a thing has gone.
+TEST_F(WindowFrameTest, UnderTheSkyNothingOfAnEarlierFrameShowsThrough) {
+  Renderer renderer;
+  GlTarget after, fresh;
+  after.bind(kSize, kSize);
+  renderer.drawScene(world, kSize, kSize);
+  world.find("Red")->transform().setPosition({0, -50, 0});  // out of sight below the ground
+  world.find("Blue")->transform().setPosition({2, 1.5f, 1});
+  renderer.drawScene(world, kSize, kSize);
+  const RgbaImage moved = after.read();
+
+  fresh.bind(kSize, kSize);
+  glClearColor(1, 0, 1, 1);  // a colour neither the sky nor the boxes have
+  glClear(GL_COLOR_BUFFER_BIT);
+  renderer.drawScene(world, kSize, kSize);
+  const RgbaImage alone = fresh.read();
+  EXPECT_GT(colours(alone), 20u);
+  EXPECT_TRUE(moved.rgba == alone.rgba);
+  size_t magenta = 0;
+  for (size_t i = 0; i + 3 < alone.rgba.size(); i += 4)
+    magenta += alone.rgba[i] == 255 && alone.rgba[i + 1] == 0 && alone.rgba[i + 2] == 255;
+  EXPECT_EQ(magenta, 0u);
+}
+
 }  // namespace
 }  // namespace mh
