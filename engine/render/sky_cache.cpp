@@ -39,6 +39,19 @@ SkyCache::SkyCache() : program_("sky cache", shaders::kSkyCacheVertex, shaders::
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glBindTexture(GL_TEXTURE_2D, 0);
 
+  glGenVertexArrays(1, &vao_);
+}
+
+SkyCache::~SkyCache() {
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteFramebuffers(1, &fbo_);
+  glDeleteTextures(1, &cube_);
+  glDeleteTextures(1, &clouds_);
+}
+
+// The cube's texels, made on the first redraw: a renderer that never draws the sky (the portrait
+// studio's) holds none.
+void SkyCache::makeCube() {
   glGenTextures(1, &cube_);
   glBindTexture(GL_TEXTURE_CUBE_MAP, cube_);
   for (int face = 0; face < 6; ++face)
@@ -50,23 +63,13 @@ SkyCache::SkyCache() : program_("sky cache", shaders::kSkyCacheVertex, shaders::
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
-  glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
   // Filtering across a face's edge takes texels from the next face: no seams along the cube's edges.
   glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
-
   glGenFramebuffers(1, &fbo_);
-  glGenVertexArrays(1, &vao_);
-}
-
-SkyCache::~SkyCache() {
-  glDeleteVertexArrays(1, &vao_);
-  glDeleteFramebuffers(1, &fbo_);
-  glDeleteTextures(1, &cube_);
-  glDeleteTextures(1, &clouds_);
 }
 
 GLuint SkyCache::cube(const SkyColours& colours) {
-  if (!valid_ || !(colours == drawn_)) redraw(colours);
+  if (!cube_ || !(colours == drawn_)) redraw(colours);
   return cube_;
 }
 
@@ -75,6 +78,7 @@ void SkyCache::redraw(const SkyColours& colours) {
   std::array<GLint, 4> viewport{};
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   glGetIntegerv(GL_VIEWPORT, viewport.data());
+  if (!cube_) makeCube();
 
   program_.use();
   program_.set("uTop", colours.top);
@@ -88,8 +92,8 @@ void SkyCache::redraw(const SkyColours& colours) {
   glViewport(0, 0, kFaceSize, kFaceSize);
   glBindVertexArray(vao_);
   for (int face = 0; face < 6; ++face) {
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face),
-                           cube_, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), cube_,
+                           0);
     program_.set("uFaceS", kFaces[size_t(face)].s);
     program_.set("uFaceT", kFaces[size_t(face)].t);
     program_.set("uFaceNormal", kFaces[size_t(face)].normal);
@@ -101,8 +105,6 @@ void SkyCache::redraw(const SkyColours& colours) {
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   drawn_ = colours;
-  valid_ = true;
-  ++redraws_;
 }
 
 }  // namespace mh

@@ -28,16 +28,14 @@ class SkyCache {
   // The cube map for these colours, redrawn first if they differ from the last ones. Leaves the
   // framebuffer binding and viewport as it found them.
   GLuint cube(const SkyColours& colours);
-  int redraws() const { return redraws_; }
 
  private:
+  void makeCube();
   void redraw(const SkyColours& colours);
 
   GlProgram program_;
   GLuint clouds_ = 0, cube_ = 0, fbo_ = 0, vao_ = 0;
   SkyColours drawn_{};
-  bool valid_ = false;
-  int redraws_ = 0;
 };
 
 }  // namespace mh

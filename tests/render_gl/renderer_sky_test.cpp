@@ -17,6 +17,8 @@ namespace mh {
 namespace {
 
 constexpr int kSize = 64;
+constexpr Color kRed{0.9f, 0.2f, 0.1f, 1}, kGreen{0.2f, 0.9f, 0.1f, 1}, kBlue{0.1f, 0.1f, 0.9f, 1},
+    kYellow{0.9f, 0.9f, 0.1f, 1};
 
 struct SkyChange {
   const char* what;
@@ -35,10 +37,10 @@ TEST(RendererSkyTest, ANewEnvironmentShowsInTheNextFrame) {
   test::GlContext gl;
   if (!gl.ok()) GTEST_SKIP() << "no OpenGL 3.3 context: " << gl.error();
   const SkyChange changes[] = {
-      {"the sky's top", {0.3f, 10, 1}, [](Environment& e) { e.skyTopColor = {0.9f, 0.2f, 0.1f, 1}; }},
-      {"the horizon", {0, 0.3f, 10}, [](Environment& e) { e.skyHorizonColor = {0.2f, 0.9f, 0.1f, 1}; }},
-      {"the ground", {0, -10, 1}, [](Environment& e) { e.groundColor = {0.1f, 0.1f, 0.9f, 1}; }},
-      {"the fog", {0, -0.2f, 10}, [](Environment& e) { e.fogColor = {0.9f, 0.9f, 0.1f, 1}; }},
+      {"the sky's top", {0.3f, 10, 1}, [](Environment& e) { e.skyTopColor = kRed; }},
+      {"the horizon", {0, 0.3f, 10}, [](Environment& e) { e.skyHorizonColor = kGreen; }},
+      {"the ground", {0, -10, 1}, [](Environment& e) { e.groundColor = kBlue; }},
+      {"the fog", {0, -0.2f, 10}, [](Environment& e) { e.fogColor = kYellow; }},
       {"fog off", {0, 0.05f, 10}, [](Environment& e) { e.fogDensity = 0; }},
   };
   for (const SkyChange& c : changes) {
