@@ -8,7 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/render/gl_census.h"
 #include "engine/render/shaders.h"
-#include "engine/render/sky_clouds.h"
+#include "engine/render/sky_cache.h"
 #include "engine/render/terrain.h"
 #include "engine/render/textures.h"
 
@@ -66,18 +66,6 @@ Renderer::Renderer()
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  constexpr int kCloudSize = 256;
-  const std::vector<uint8_t> clouds = makeCloudNoise(kCloudSize);
-  glGenTextures(1, &clouds_);
-  glBindTexture(GL_TEXTURE_2D, clouds_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kCloudSize, kCloudSize, 0, GL_RED, GL_UNSIGNED_BYTE, clouds.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  glBindTexture(GL_TEXTURE_2D, 0);
 
   glGenFramebuffers(1, &shadowFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -90,7 +78,6 @@ Renderer::Renderer()
 Renderer::~Renderer() {
   glDeleteFramebuffers(1, &shadowFbo_);
   glDeleteTextures(1, &shadowMap_);
-  glDeleteTextures(1, &clouds_);
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteBuffers(1, &instanceBuffer_);
 }
@@ -274,21 +261,22 @@ void Renderer::drawLit(World& world, const SceneSnapshot& s, const Frustum& came
 
 void Renderer::drawSky(const SceneSnapshot& s) {
   const Environment& e = s.environment;
+  const SkyColours colours{rgb(e.skyTopColor), rgb(e.skyHorizonColor), rgb(e.groundColor),
+                           e.fogDensity > 0 ? rgb(e.fogColor) : rgb(e.skyHorizonColor)};
+  const GLuint cube = skyCache_.cube(colours);
+  // World directions into the sky's frame, which has turned by the sky's rotation about the
+  // vertical axis.
+  const float turn = glm::radians(s.skyRotation), c = std::cos(turn), sn = std::sin(turn);
+  const Mat4 toSky(Vec4(c, 0, -sn, 0), Vec4(0, 1, 0, 0), Vec4(sn, 0, c, 0), Vec4(0, 0, 0, 1));
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   sky_.use();
-  sky_.set("uInverseViewProjection", glm::inverse(s.view.viewProjection));
-  sky_.set("uTop", rgb(e.skyTopColor));
-  sky_.set("uHorizon", rgb(e.skyHorizonColor));
-  sky_.set("uGround", rgb(e.groundColor));
-  sky_.set("uFogColor", e.fogDensity > 0 ? rgb(e.fogColor) : rgb(e.skyHorizonColor));
-  sky_.set("uSunDirection", -glm::normalize(s.lightDirection));
+  sky_.set("uRayFromClip", toSky * glm::inverse(s.view.viewProjection));
+  sky_.set("uSunDirection", Vec3(toSky * Vec4(-glm::normalize(s.lightDirection), 0)));
   sky_.set("uSunColor", rgb(s.lightColor) * s.lightIntensity);
-  const float turn = glm::radians(s.skyRotation);
-  sky_.set("uCloudTurn", Vec2(std::cos(turn), std::sin(turn)));
-  sky_.set("uClouds", 0);
+  sky_.set("uSky", 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, clouds_);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, cube);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

@@ -16,6 +16,7 @@
 #include "engine/render/level_of_detail.h"
 #include "engine/render/scene_snapshot.h"
 #include "engine/render/shadow_cascades.h"
+#include "engine/render/sky_cache.h"
 #include "engine/render/terrain_chunks.h"
 
 namespace mh {
@@ -86,6 +87,7 @@ class Renderer {
   void drawSky(const SceneSnapshot& s);
 
   GlProgram lit_, litUnshadowed_, shadow_, sky_;  // lit_ samples the shadow map
+  SkyCache skyCache_;
   GlTextures textures_;
   std::array<std::array<std::unique_ptr<GlMesh>, kShapeLevels>, 6> shapes_;  // by shape and level
   // By the terrain component's slot and generation, so a new terrain never gets an old one's mesh.
@@ -100,7 +102,7 @@ class Renderer {
   uint64_t frame_ = 0;
   GLuint instanceBuffer_ = 0;
   std::vector<GlInstance> instances_;
-  GLuint shadowFbo_ = 0, shadowMap_ = 0, emptyVao_ = 0, clouds_ = 0;
+  GLuint shadowFbo_ = 0, shadowMap_ = 0, emptyVao_ = 0;
   Stats stats_;
 };
 

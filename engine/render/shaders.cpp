@@ -106,14 +106,16 @@ void main() {}
 )";
 
 // One triangle over the whole screen at the far plane, drawn after everything else so only the
-// pixels nothing covers pay for the clouds; each pixel looks along its view ray.
+// pixels nothing covers pay for it; each pixel looks along its view ray, turned into the sky's own
+// frame (the frame of the cube SkyCache draws), so the sky's colour is one lookup and only the sun,
+// which moves against the clouds, is worked out per pixel.
 const char* const kSkyVertex = R"(#version 330 core
-uniform mat4 uInverseViewProjection;
+uniform mat4 uRayFromClip;  // the inverse view-projection, then the sky's turn
 out vec3 vRay;
 void main() {
   vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
-  vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  vec4 far = uRayFromClip * vec4(p, 1.0, 1.0);
+  vec4 near = uRayFromClip * vec4(p, -1.0, 1.0);
   vRay = far.xyz / far.w - near.xyz / near.w;
   gl_Position = vec4(p, 1.0, 1.0);
 }
@@ -121,35 +123,54 @@ void main() {
 
 const char* const kSkyFragment = R"(#version 330 core
 in vec3 vRay;
+uniform samplerCube uSky;    // rgb: the sky without its sun; a: how much of the sun shows there
+uniform vec3 uSunDirection;  // towards the sun, in the sky's frame
+uniform vec3 uSunColor;
+out vec4 fragColor;
+
+void main() {
+  vec4 sky = texture(uSky, vRay);
+  // The sun's disc and glow, sun^600 and sun^12, by repeated squaring: a software renderer pays
+  // for each pow() as a logarithm and an exponential on every pixel of the sky.
+  float s = max(dot(vRay, uSunDirection) * inversesqrt(dot(vRay, vRay)), 0.0);
+  float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s64 = s16 * s16 * s16 * s16;
+  float s512 = s64 * s64 * s64 * s64 * s64 * s64 * s64 * s64;
+  fragColor = vec4(sky.rgb + sky.a * uSunColor * (s512 * s64 * s16 * s8 * 4.0 + s8 * s4 * 0.25), 1.0);
+}
+)";
+
+// SkyCache's pass: one face of the cube, the direction of each texel from its face coordinates.
+const char* const kSkyCacheVertex = R"(#version 330 core
+out vec2 vFace;
+void main() {
+  vFace = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+  gl_Position = vec4(vFace, 0.0, 1.0);
+}
+)";
+
+const char* const kSkyCacheFragment = R"(#version 330 core
+in vec2 vFace;
+uniform vec3 uFaceS, uFaceT, uFaceNormal;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec3 uFogColor;
-uniform vec3 uSunDirection;  // towards the sun
-uniform vec3 uSunColor;
-uniform vec2 uCloudTurn;     // cosine and sine of the sky's rotation about the vertical axis
-uniform sampler2D uClouds;   // tiling cloud noise, 8 lattice cells across (sky_clouds.h)
+uniform sampler2D uClouds;  // tiling cloud noise, 8 lattice cells across (sky_clouds.h)
 out vec4 fragColor;
 
 void main() {
-  vec3 d = normalize(vRay);
+  vec3 d = normalize(vFace.x * uFaceS + vFace.y * uFaceT + uFaceNormal);
   float up = d.y;
   vec3 sky = mix(uHorizon, uTop, pow(clamp(up, 0.0, 1.0), 0.6));
-  // Clouds on a dome that turns with the sky.
-  vec2 dir = vec2(uCloudTurn.x * d.x + uCloudTurn.y * d.z, uCloudTurn.x * d.z - uCloudTurn.y * d.x);
-  vec2 uv = dir / (max(up, 0.02) + 0.15) * 2.0;
+  // Clouds on a dome; the cube turns with the sky.
+  vec2 uv = d.xz / (max(up, 0.02) + 0.15) * 2.0;
   float c = texture(uClouds, uv / 8.0).r;
   float cover = smoothstep(0.5, 0.75, c) * smoothstep(0.02, 0.25, up);
   sky = mix(sky, vec3(1.0), cover * 0.8);
-  // The sun's disc and glow, sun^600 and sun^12, by repeated squaring: a software renderer pays
-  // for each pow() as a logarithm and an exponential on every pixel of the sky.
-  float s = max(dot(d, uSunDirection), 0.0);
-  float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s64 = s16 * s16 * s16 * s16;
-  float s512 = s64 * s64 * s64 * s64 * s64 * s64 * s64 * s64;
-  sky += uSunColor * (s512 * s64 * s16 * s8 * 4.0 + s8 * s4 * 0.25);
   vec3 ground = mix(uFogColor, uGround, clamp(-up * 4.0, 0.0, 1.0));
-  vec3 colour = up >= 0.0 ? mix(uFogColor, sky, smoothstep(0.0, 0.12, up)) : ground;
-  fragColor = vec4(colour, 1.0);
+  // Towards the horizon the sky, and the sun in it, fade into the fog; below it the ground shows.
+  float clear = up >= 0.0 ? smoothstep(0.0, 0.12, up) : 0.0;
+  fragColor = vec4(up >= 0.0 ? mix(uFogColor, sky, clear) : ground, clear);
 }
 )";
 

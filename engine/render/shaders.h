@@ -8,5 +8,7 @@ extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+extern const char* const kSkyCacheVertex;
+extern const char* const kSkyCacheFragment;
 
 }  // namespace mh::shaders

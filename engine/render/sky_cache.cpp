@@ -1,0 +1,110 @@
+#include "engine/render/sky_cache.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/render/shaders.h"
+#include "engine/render/sky_clouds.h"
+
+namespace mh {
+namespace {
+
+// For each face in GL's order (+x, -x, +y, -y, +z, -z), the direction of the texel at face
+// coordinates (s, t) in [-1, 1] is s * s-axis + t * t-axis + normal; t grows with the texture's rows.
+struct FaceBasis {
+  Vec3 s, t, normal;
+};
+constexpr std::array<FaceBasis, 6> kFaces{{
+    {{0, 0, -1}, {0, -1, 0}, {1, 0, 0}},
+    {{0, 0, 1}, {0, -1, 0}, {-1, 0, 0}},
+    {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+    {{1, 0, 0}, {0, 0, -1}, {0, -1, 0}},
+    {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}},
+    {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}},
+}};
+
+}  // namespace
+
+SkyCache::SkyCache() : program_("sky cache", shaders::kSkyCacheVertex, shaders::kSkyCacheFragment) {
+  constexpr int kCloudSize = 256;
+  const std::vector<uint8_t> clouds = makeCloudNoise(kCloudSize);
+  glGenTextures(1, &clouds_);
+  glBindTexture(GL_TEXTURE_2D, clouds_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kCloudSize, kCloudSize, 0, GL_RED, GL_UNSIGNED_BYTE, clouds.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D, 0);
+
+  glGenVertexArrays(1, &vao_);
+}
+
+SkyCache::~SkyCache() {
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteFramebuffers(1, &fbo_);
+  glDeleteTextures(1, &cube_);
+  glDeleteTextures(1, &clouds_);
+}
+
+// The cube's texels, made on the first redraw: a renderer that never draws the sky (the portrait
+// studio's) holds none.
+void SkyCache::makeCube() {
+  glGenTextures(1, &cube_);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, cube_);
+  for (int face = 0; face < 6; ++face)
+    glTexImage2D(GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), 0, GL_RGBA8, kFaceSize, kFaceSize, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+  // Filtering across a face's edge takes texels from the next face: no seams along the cube's edges.
+  glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
+  glGenFramebuffers(1, &fbo_);
+}
+
+GLuint SkyCache::cube(const SkyColours& colours) {
+  if (!cube_ || !(colours == drawn_)) redraw(colours);
+  return cube_;
+}
+
+void SkyCache::redraw(const SkyColours& colours) {
+  GLint target = 0;
+  std::array<GLint, 4> viewport{};
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  glGetIntegerv(GL_VIEWPORT, viewport.data());
+  if (!cube_) makeCube();
+
+  program_.use();
+  program_.set("uTop", colours.top);
+  program_.set("uHorizon", colours.horizon);
+  program_.set("uGround", colours.ground);
+  program_.set("uFogColor", colours.fog);
+  program_.set("uClouds", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, clouds_);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glViewport(0, 0, kFaceSize, kFaceSize);
+  glBindVertexArray(vao_);
+  for (int face = 0; face < 6; ++face) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), cube_,
+                           0);
+    program_.set("uFaceS", kFaces[size_t(face)].s);
+    program_.set("uFaceT", kFaces[size_t(face)].t);
+    program_.set("uFaceNormal", kFaces[size_t(face)].normal);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  glBindVertexArray(0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X, 0, 0);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  drawn_ = colours;
+}
+
+}  // namespace mh
