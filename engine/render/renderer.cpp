@@ -56,10 +56,12 @@ Renderer::Renderer()
 
   glGenTextures(1, &shadowMap_);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  // The two cascades side by side, fine then coarse. (Sixteen bits of depth would halve the bytes,
-  // but the software rasteriser tests and writes them with about twice the instructions.)
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 2 * ShadowCascades::kSize, ShadowCascades::kSize, 0,
-               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  // The two cascades side by side, fine then coarse. Sixteen bits of depth: a software rasteriser
+  // tests them with more instructions than 24, but clears, writes and fetches half the bytes, and
+  // memory is what the shadow pass and the tap wait on. A step is 4 mm of the 259 m depth range
+  // (fitShadowCascades), a hundredth of the lit shader's least bias.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 2 * ShadowCascades::kSize, ShadowCascades::kSize, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -72,7 +72,8 @@ const float kInside = 0.5 - 1.0 / float(CASCADE_SIZE);  // a texel in from a cas
 
 // One tap, filtered over 2 x 2 texels by the compare sampler: edges as soft as the map's texels.
 // Straight-line: branching around the tap where it is not needed cost a software rasteriser more
-// than it saved.
+// than it saved. (Skipping it for faces turned from the sun: 7 % fewer instructions a frame, but
+// about 6 % more CPU time on two cores.)
 float sunlight() {
   vec2 fine = vShadow.xy;
   vec2 coarse = fine * uCoarseScale + uCoarseOffset;

@@ -139,6 +139,46 @@ TEST(RendererTerrainShadowsTest, ACasterFarDownTheViewDarkensTheTerrainToo) {
   EXPECT_GT(with - without, 60) << without << " shaded pixels without the caster, " << with << " with it";
 }
 
+// The map's depth steps are far finer than the lit shader's bias: a caster's faces turned to the
+// sun, flat, tilted and curved, in the fine cascade and the coarse one, look as with shadows off.
+TEST(RendererSelfShadowTest, ASunlitCasterTakesNoShadowOfItsOwn) {
+  test::GlContext gl;
+  if (!gl.ok()) GTEST_SKIP() << "no OpenGL 3.3 context: " << gl.error();
+  World world;
+  Light& light = *addSun(world).get<Light>();
+  // Side by side across the light, so none falls in another's shadow.
+  for (float x : {-6.0f, 0.0f, 6.0f})
+    addCaster(world, MeshShape::Sphere, {2, 2, 2}, 0).transform().setPosition({x, 2, 0});
+  for (float x : {-3.0f, 3.0f}) addCaster(world, MeshShape::Box, {2, 2, 2}, 35).transform().setPosition({x, 2, 0});
+  addCaster(world, MeshShape::Sphere, {6, 6, 6}, 0).transform().setPosition({0, 3, 40});  // in the coarse box
+  SceneObject& eye = world.create("Camera");
+  eye.tag = "MainCamera";
+  Camera& lens = eye.add<Camera>();
+  lens.drawSky = false;
+  lens.clearColor = {0, 0, 0, 1};
+  eye.transform().setPosition({0, 12, -14});
+  eye.transform().lookAt({0, 2, 8});
+
+  Renderer renderer;
+  GlTarget target;
+  auto draw = [&] {
+    target.bind(kSize, kSize);
+    renderer.drawScene(world, kSize, kSize);
+    return target.read();
+  };
+  const RgbaImage shadowed = draw();
+  EXPECT_EQ(renderer.stats().casters, 6u);
+  light.shadows = false;
+  const RgbaImage plain = draw();
+  int lit = 0, shaded = 0;
+  for (size_t i = 0; i + 3 < plain.rgba.size(); i += 4) {
+    lit += plain.rgba[i] > 0;
+    shaded += int(plain.rgba[i]) - int(shadowed.rgba[i]) > 2;
+  }
+  EXPECT_GT(lit, 1000);
+  EXPECT_EQ(shaded, 0) << "of " << lit << " pixels of the casters";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RendererShadowsTest,
                          testing::Values(Caster{"box", MeshShape::Box, {2, 0.3f, 2}, 0},
                                          Caster{"sphere", MeshShape::Sphere, {2, 2, 2}, 0},
