@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/render/gl_target.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
@@ -32,21 +31,11 @@ TEST(RendererBesideBoxTest, FarThingsLookAsWithoutShadowsAndNearShadowsStay) {
   addBox(world, {0, 1.5f, 6}, {1.5f, 3, 1.5f}, {1, 0, 0, 1});                          // near: its shadow falls in view
   SceneObject& farAhead = addBox(world, {-40, 10, 180}, {20, 20, 20}, {0, 0, 1, 1});   // past the sun's box
   SceneObject& farAside = addBox(world, {60, 8, 150}, {12, 16, 12}, {0, 0.8f, 0, 1});  // and to the side
-  SceneObject& eye = world.create("Camera");
-  eye.tag = "MainCamera";
-  Camera& lens = eye.add<Camera>();
-  lens.drawSky = false;
-  lens.clearColor = {0, 0, 0, 1};
-  eye.transform().setPosition({0, 6, -6});
-  eye.transform().lookAt({0, 4, 100});
+  test::addSkylessCamera(world, {0, 6, -6}, {0, 4, 100});
 
   Renderer renderer;
   GlTarget target;
-  auto draw = [&] {
-    target.bind(kSize, kSize);
-    renderer.drawScene(world, kSize, kSize);
-    return target.read();
-  };
+  auto draw = [&] { return test::drawFrame(renderer, target, world, kSize); };
   const RgbaImage shadowed = draw();
   light.shadows = false;
   const RgbaImage plain = draw();

@@ -151,21 +151,11 @@ TEST(RendererSelfShadowTest, ASunlitCasterTakesNoShadowOfItsOwn) {
     addCaster(world, MeshShape::Sphere, {2, 2, 2}, 0).transform().setPosition({x, 2, 0});
   for (float x : {-3.0f, 3.0f}) addCaster(world, MeshShape::Box, {2, 2, 2}, 35).transform().setPosition({x, 2, 0});
   addCaster(world, MeshShape::Sphere, {6, 6, 6}, 0).transform().setPosition({0, 3, 40});  // in the coarse box
-  SceneObject& eye = world.create("Camera");
-  eye.tag = "MainCamera";
-  Camera& lens = eye.add<Camera>();
-  lens.drawSky = false;
-  lens.clearColor = {0, 0, 0, 1};
-  eye.transform().setPosition({0, 12, -14});
-  eye.transform().lookAt({0, 2, 8});
+  test::addSkylessCamera(world, {0, 12, -14}, {0, 2, 8});
 
   Renderer renderer;
   GlTarget target;
-  auto draw = [&] {
-    target.bind(kSize, kSize);
-    renderer.drawScene(world, kSize, kSize);
-    return target.read();
-  };
+  auto draw = [&] { return test::drawFrame(renderer, target, world, kSize); };
   const RgbaImage shadowed = draw();
   EXPECT_EQ(renderer.stats().casters, 6u);
   light.shadows = false;

@@ -1,7 +1,10 @@
 #include "tests/render_gl/scene_pieces.h"
 
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_target.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/terrain.h"
 
 namespace mh::test {
@@ -26,6 +29,23 @@ SceneObject& addBox(World& world, Vec3 at, Vec3 size, Color color) {
   mesh.color = color;
   box.transform().setPosition(at);
   return box;
+}
+
+SceneObject& addSkylessCamera(World& world, Vec3 at, Vec3 target) {
+  SceneObject& eye = world.create("Camera");
+  eye.tag = "MainCamera";
+  Camera& lens = eye.add<Camera>();
+  lens.drawSky = false;
+  lens.clearColor = {0, 0, 0, 1};
+  eye.transform().setPosition(at);
+  eye.transform().lookAt(target);
+  return eye;
+}
+
+RgbaImage drawFrame(Renderer& renderer, GlTarget& target, World& world, int size) {
+  target.bind(size, size);
+  renderer.drawScene(world, size, size);
+  return target.read();
 }
 
 }  // namespace mh::test
