@@ -80,11 +80,7 @@ Shade shadeOfCaster(World& world, SceneObject& caster, Renderer& renderer, Vec3 
   eye.transform().setPosition(from);
   eye.transform().lookAt(at);
   GlTarget target;
-  auto draw = [&] {
-    target.bind(kSize, kSize);
-    renderer.drawScene(world, kSize, kSize);
-    return shadedGround(target.read());
-  };
+  auto draw = [&] { return shadedGround(test::drawFrame(renderer, target, world, kSize)); };
   const int without = (caster.setActive(false), draw());
   return {without, (caster.setActive(true), draw())};
 }
@@ -108,18 +104,22 @@ TEST_P(RendererShadowsTest, ACasterDarkensTheGroundWhereItsShadowFalls) {
                                  << " with it";
 }
 
-// A terrain far wider than the sun's shadow box, drawn in chunks: the chunk under the caster
-// takes its shadow like any other ground.
-TEST(RendererTerrainShadowsTest, ACasterDarkensTheTerrainChunkUnderIt) {
-  test::GlContext gl;
-  if (!gl.ok()) GTEST_SKIP() << "no OpenGL 3.3 context: " << gl.error();
+// A flat slab of `size` over a terrain far wider than the sun's shadow box, drawn in chunks, seen
+// from `from` looking at `at`.
+Shade shadeOnTerrain(Vec3 size, Vec3 from = {-9, 9, -4}, Vec3 at = {0, 0, 2}) {
   World world;
   addSun(world);
   test::addFlatGround(world, 65, 4);
-  SceneObject& caster = addCaster(world, MeshShape::Box, {2, 0.3f, 2}, 0);
-
+  SceneObject& caster = addCaster(world, MeshShape::Box, size, 0);
   Renderer renderer;
-  const auto [without, with] = shadeOfCaster(world, caster, renderer);
+  return shadeOfCaster(world, caster, renderer, from, at);
+}
+
+// The chunk under the caster takes its shadow like any other ground.
+TEST(RendererTerrainShadowsTest, ACasterDarkensTheTerrainChunkUnderIt) {
+  test::GlContext gl;
+  if (!gl.ok()) GTEST_SKIP() << "no OpenGL 3.3 context: " << gl.error();
+  const auto [without, with] = shadeOnTerrain({2, 0.3f, 2});
   EXPECT_GT(with - without, 100) << without << " shaded pixels without the caster, " << with << " with it";
 }
 
@@ -128,13 +128,7 @@ TEST(RendererTerrainShadowsTest, ACasterDarkensTheTerrainChunkUnderIt) {
 TEST(RendererTerrainShadowsTest, ACasterFarDownTheViewDarkensTheTerrainToo) {
   test::GlContext gl;
   if (!gl.ok()) GTEST_SKIP() << "no OpenGL 3.3 context: " << gl.error();
-  World world;
-  addSun(world);
-  test::addFlatGround(world, 65, 4);
-  SceneObject& caster = addCaster(world, MeshShape::Box, {8, 0.3f, 8}, 0);
-
-  Renderer renderer;
-  const auto [without, with] = shadeOfCaster(world, caster, renderer, {0, 10, -44}, {0, 0, 0});
+  const auto [without, with] = shadeOnTerrain({8, 0.3f, 8}, {0, 10, -44}, {0, 0, 0});
   // About a hundred and twenty pixels of shade at this distance.
   EXPECT_GT(with - without, 60) << without << " shaded pixels without the caster, " << with << " with it";
 }

@@ -12,6 +12,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "tests/render_gl/gl_context.h"
+#include "tests/render_gl/scene_pieces.h"
 
 namespace mh {
 namespace {
@@ -25,13 +26,6 @@ struct SkyChange {
   Vec3 lookAt;  // from the camera at the origin
   std::function<void(Environment&)> change;
 };
-
-RgbaImage draw(Renderer& renderer, World& world) {
-  GlTarget target;
-  target.bind(kSize, kSize);
-  renderer.drawScene(world, kSize, kSize);
-  return target.read();
-}
 
 TEST(RendererSkyTest, ANewEnvironmentShowsInTheNextFrame) {
   test::GlContext gl;
@@ -52,12 +46,13 @@ TEST(RendererSkyTest, ANewEnvironmentShowsInTheNextFrame) {
     eye.add<Camera>();
     eye.transform().lookAt(c.lookAt);
     Renderer seenBefore;
-    const RgbaImage before = draw(seenBefore, world);
+    GlTarget target;
+    const RgbaImage before = test::drawFrame(seenBefore, target, world, kSize);
     c.change(world.system<RenderSettings>().environment);
-    const RgbaImage after = draw(seenBefore, world);
+    const RgbaImage after = test::drawFrame(seenBefore, target, world, kSize);
     Renderer fresh;
     EXPECT_FALSE(after.rgba == before.rgba) << "the change does not show";
-    EXPECT_TRUE(after.rgba == draw(fresh, world).rgba);
+    EXPECT_TRUE(after.rgba == test::drawFrame(fresh, target, world, kSize).rgba);
   }
 }
 
