@@ -18,6 +18,12 @@ namespace {
 // How far a shadow can reach from its caster along the light: past the tallest tree's on a slope.
 constexpr float kShadowReach = 30;
 
+// A software rasteriser starts on what is queued only when it is flushed, or when the frame ends or
+// a draw needs the result: a flush every two thousand vertices or so keeps its threads drawing
+// while the rest of the frame is still being prepared, and spreads them over the cores. (A GPU
+// driver takes a flush as an early submit.)
+constexpr size_t kFlushVertices = 2000;
+
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
 
 // A shader source with `defines` (each "#define NAME\n") put right after its #version line.
@@ -219,7 +225,7 @@ void Renderer::drawShadowMap(World& world, const SceneSnapshot& s, const ShadowC
     for (const Batch& b : buildBatches(world, s.items, casters, {&light, s.view.position, true}, &vertices)) {
       const bool open = std::any_of(planes.begin(), planes.end(), [&](const auto& p) { return p.get() == b.mesh; });
       if (open) glDisable(GL_CULL_FACE);
-      b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
+      drawBatch(b);
       if (open) glEnable(GL_CULL_FACE);
     }
     stats_.shadowVertices += vertices;
@@ -257,7 +263,16 @@ void Renderer::drawLit(World& world, const SceneSnapshot& s, const Frustum& came
   stats_.batches += batches.size();
   for (const Batch& b : batches) {
     glBindTexture(GL_TEXTURE_2D, b.texture);
-    b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
+    drawBatch(b);
+  }
+}
+
+void Renderer::drawBatch(const Batch& b) {
+  b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
+  unflushedVertices_ += b.mesh->vertexCount() * b.count;
+  if (unflushedVertices_ >= kFlushVertices) {
+    glFlush();
+    unflushedVertices_ = 0;
   }
 }
 

@@ -85,6 +85,8 @@ class Renderer {
   void drawLit(World& world, const SceneSnapshot& s, const Frustum& camera, const std::vector<uint32_t>& which,
                Side side, GlProgram& lit, const ShadowCascades& cascades);
   void drawSky(const SceneSnapshot& s);
+  // Draws a batch, then hands what is queued to the rasteriser once enough of it has piled up.
+  void drawBatch(const Batch& b);
 
   GlProgram lit_, litUnshadowed_, shadow_, sky_;  // lit_ samples the shadow map
   SkyCache skyCache_;
@@ -102,6 +104,7 @@ class Renderer {
   uint64_t frame_ = 0;
   GLuint instanceBuffer_ = 0;
   std::vector<GlInstance> instances_;
+  size_t unflushedVertices_ = 0;  // drawn since the last flush
   GLuint shadowFbo_ = 0, shadowMap_ = 0, emptyVao_ = 0;
   Stats stats_;
 };

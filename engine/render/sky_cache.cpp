@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/render/gl_target.h"
 #include "engine/render/shaders.h"
 #include "engine/render/sky_clouds.h"
 
@@ -44,7 +45,6 @@ SkyCache::SkyCache() : program_("sky cache", shaders::kSkyCacheVertex, shaders::
 
 SkyCache::~SkyCache() {
   glDeleteVertexArrays(1, &vao_);
-  glDeleteFramebuffers(1, &fbo_);
   glDeleteTextures(1, &cube_);
   glDeleteTextures(1, &clouds_);
 }
@@ -65,7 +65,6 @@ void SkyCache::makeCube() {
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
   // Filtering across a face's edge takes texels from the next face: no seams along the cube's edges.
   glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
-  glGenFramebuffers(1, &fbo_);
 }
 
 GLuint SkyCache::cube(const SkyColours& colours) {
@@ -88,19 +87,28 @@ void SkyCache::redraw(const SkyColours& colours) {
   program_.set("uClouds", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, clouds_);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  glViewport(0, 0, kFaceSize, kFaceSize);
   glBindVertexArray(vao_);
+  // Each face is drawn on a canvas and copied into the cube through memory. A software rasteriser
+  // treats a texture it has ever drawn into as one it may still be drawing: every later draw that
+  // samples it would first wait for all the frame's drawing so far, the sky's every frame.
+  GlTarget canvas;
+  canvas.bind(kFaceSize, kFaceSize);
+  const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
+  glDisable(GL_DEPTH_TEST);  // the canvas's depth is never cleared: every texel is drawn
+  std::vector<uint8_t> texels(size_t(kFaceSize) * kFaceSize * 4);
   for (int face = 0; face < 6; ++face) {
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), cube_,
-                           0);
     program_.set("uFaceS", kFaces[size_t(face)].s);
     program_.set("uFaceT", kFaces[size_t(face)].t);
     program_.set("uFaceNormal", kFaces[size_t(face)].normal);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Rows bottom up in both: a face's row t is the canvas's row t.
+    glReadPixels(0, 0, kFaceSize, kFaceSize, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glBindTexture(GL_TEXTURE_CUBE_MAP, cube_);
+    glTexSubImage2D(GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), 0, 0, 0, kFaceSize, kFaceSize, GL_RGBA,
+                    GL_UNSIGNED_BYTE, texels.data());
   }
   glBindVertexArray(0);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X, 0, 0);
+  if (depthTest) glEnable(GL_DEPTH_TEST);
 
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);

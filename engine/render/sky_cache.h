@@ -34,7 +34,7 @@ class SkyCache {
   void redraw(const SkyColours& colours);
 
   GlProgram program_;
-  GLuint clouds_ = 0, cube_ = 0, fbo_ = 0, vao_ = 0;
+  GLuint clouds_ = 0, cube_ = 0, vao_ = 0;
   SkyColours drawn_{};
 };
 
