@@ -49,14 +49,11 @@ SkyCache::~SkyCache() {
   glDeleteTextures(1, &clouds_);
 }
 
-// The cube's texels, made on the first redraw: a renderer that never draws the sky (the portrait
-// studio's) holds none.
+// The cube, made on the first redraw (which fills its faces): a renderer that never draws the sky
+// (the portrait studio's) holds none.
 void SkyCache::makeCube() {
   glGenTextures(1, &cube_);
   glBindTexture(GL_TEXTURE_CUBE_MAP, cube_);
-  for (int face = 0; face < 6; ++face)
-    glTexImage2D(GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), 0, GL_RGBA8, kFaceSize, kFaceSize, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAX_LEVEL, 0);
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -104,8 +101,8 @@ void SkyCache::redraw(const SkyColours& colours) {
     // Rows bottom up in both: a face's row t is the canvas's row t.
     glReadPixels(0, 0, kFaceSize, kFaceSize, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     glBindTexture(GL_TEXTURE_CUBE_MAP, cube_);
-    glTexSubImage2D(GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), 0, 0, 0, kFaceSize, kFaceSize, GL_RGBA,
-                    GL_UNSIGNED_BYTE, texels.data());
+    glTexImage2D(GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), 0, GL_RGBA8, kFaceSize, kFaceSize, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texels.data());
   }
   glBindVertexArray(0);
   if (depthTest) glEnable(GL_DEPTH_TEST);

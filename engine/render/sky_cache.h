@@ -1,7 +1,7 @@
 #pragma once
-// The sky without its sun, drawn once into a cube map in the sky's own turning frame: the colour
-// gradient, the clouds, the horizon's fog and the ground below it, with in alpha how much of the
-// sun shows through the fog there. The sky pass then takes one lookup per pixel and adds only the
+// The sky without its sun, drawn once and copied into a cube map in the sky's own turning frame:
+// the colour gradient, the clouds, the horizon's fog and the ground below it, with in alpha how much
+// of the sun shows through the fog there. The sky pass then takes one lookup per pixel and adds only the
 // sun, which moves against the clouds and stays exact per pixel. The cube is drawn again only when
 // the colours it was drawn with change.
 #include <epoxy/gl.h>
